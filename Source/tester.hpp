@@ -1,0 +1,62 @@
+// The parts of the search_tester command, kept apart from main() so that
+// tests and the benchmark twin use the very same code.
+
+#ifndef PELVARIN_TESTER_INCLUDED
+#define PELVARIN_TESTER_INCLUDED
+
+#include <iosfwd>
+#include <vector>
+
+namespace Pelvarin {
+
+// The next value 0 .. 32767 of the never-seeded pseudo-random sequence
+// (state starts at 1; state = state * 1103515245 + 12345, in unsigned
+// arithmetic; value = (state / 65536) % 32768), the same on every platform.
+int next_draw();
+
+// The item -1000 .. 1000 that the draw `draw` (0 .. 32767) stands for.
+long item_of_draw(int draw);
+
+// item_of_draw(next_draw()).
+long random_item();
+
+// Replaces every element, in order, by random_item().
+void init_random(std::vector<long>& array);
+
+// Writes "[", each element followed by " ", "]" and a newline with a flush.
+std::ostream& operator<<(std::ostream& out, std::vector<long> const& array);
+
+// What the command's argument asks for.
+struct size_request {
+  enum class verdict { usage, too_large, size } outcome;
+  int size;  // meaningful when outcome is verdict::size
+};
+
+// Reads the argument as atoi would (leading white space, an optional sign,
+// decimal digits up to the first other character; no digits mean 0), without
+// its undefined behaviour: below 1 asks for the usage message, above INT_MAX
+// is too large.
+size_request read_size(char const* argument);
+
+// The eight search answers for one item.
+struct search_answers {
+  bool has_1r;
+  bool has_1i;
+  bool has_2r;
+  bool has_2i;
+  int index_in_of_1r;
+  int index_in_of_1i;
+  int min_index_in_of_2r;
+  int min_index_in_of_2i;
+};
+
+// Runs the eight searches of `item` in the sorted `array`.
+search_answers search_all(std::vector<long> const& array, long item);
+
+// Writes the array line, the item line and the eight answer lines.
+void write_report(std::ostream& out, std::vector<long> const& array, long item,
+                  search_answers const& answers);
+
+}  // namespace Pelvarin
+
+#endif  // PELVARIN_TESTER_INCLUDED
