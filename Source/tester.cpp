@@ -2,9 +2,13 @@
 
 #include <PelvarinM>
 
+#include <charconv>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
-#include <ostream>
+#include <cstdio>
+#include <iostream>
+#include <new>
 
 namespace Pelvarin {
 
@@ -24,8 +28,8 @@ long item_of_draw(int draw) {
   long const max = 1000;
   // This file is compiled without floating-point contraction: a fused
   // multiply-add would change some items (draw 13107 gives -199, not -200).
-  double const scaled =
-      (static_cast<double>(draw - 1) / 32765.0) * static_cast<double>(max - min);
+  double const scaled = (static_cast<double>(draw - 1) / 32765.0) *
+                        static_cast<double>(max - min);
   long const result = static_cast<long>(scaled - 1000.0);
   PELVARIN_CHECK(min <= result);
   PELVARIN_CHECK(result <= max);
@@ -39,9 +43,24 @@ void init_random(std::vector<long>& array) {
 }
 
 std::ostream& operator<<(std::ostream& out, std::vector<long> const& array) {
-  out << '[';
-  for (long element : array) out << element << ' ';
-  return out << ']' << std::endl;
+  // Formatted into a buffer and written in large pieces: an insertion per
+  // element would cost more than sorting the array.
+  char buffer[1 << 16];
+  std::size_t const room_for_one = 24;  // the digits of a long, a sign, " "
+  char* next = buffer;
+  *next++ = '[';
+  for (long element : array) {
+    if (static_cast<std::size_t>(buffer + sizeof buffer - next) <
+        room_for_one) {
+      out.write(buffer, next - buffer);
+      next = buffer;
+    }
+    next = std::to_chars(next, buffer + sizeof buffer, element).ptr;
+    *next++ = ' ';
+  }
+  *next++ = ']';
+  out.write(buffer, next - buffer);
+  return out << std::endl;
 }
 
 size_request read_size(char const* argument) {
@@ -64,6 +83,48 @@ size_request read_size(char const* argument) {
   }
   if (negative || value < 1) return {size_request::verdict::usage, 0};
   return {size_request::verdict::size, static_cast<int>(value)};
+}
+
+int requested_size(int argc, char** argv, int& status) {
+  size_request const request =
+      argc < 2 ? size_request{size_request::verdict::usage, 0}
+               : read_size(argv[1]);
+  switch (request.outcome) {
+    case size_request::verdict::size:
+      return request.size;
+    case size_request::verdict::too_large:
+      std::fprintf(stderr, "search_tester: the array size must be at most %d\n",
+                   INT_MAX);
+      status = 1;
+      return 0;
+    case size_request::verdict::usage:
+      break;
+  }
+  std::cout << "Please call this command with a positive integer argument "
+            << "for the size of the array!";
+  status = end_of_run(std::cout);
+  return 0;
+}
+
+bool allocate(std::vector<long>& array, int size) {
+  try {
+    array.resize(static_cast<std::size_t>(size));
+  } catch (std::bad_alloc const&) {
+    std::fprintf(stderr,
+                 "search_tester: cannot allocate an array of %d elements\n",
+                 size);
+    return false;
+  }
+  return true;
+}
+
+int end_of_run(std::ostream& out) {
+  out << std::endl;
+  if (!out) {
+    std::fprintf(stderr, "search_tester: cannot write to standard output\n");
+    return 1;
+  }
+  return 0;
 }
 
 search_answers search_all(std::vector<long> const& array, long item) {

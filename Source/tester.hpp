@@ -38,6 +38,20 @@ struct size_request {
 // is too large.
 size_request read_size(char const* argument);
 
+// The size the command line asks for.  When the run ends before it has an
+// array, returns 0 and sets `status`: 0 after the usage message on standard
+// output, 1 after a refusal on standard error.
+int requested_size(int argc, char** argv, int& status);
+
+// Gives `array` `size` zero elements.  When that much memory cannot be had,
+// says so on standard error and returns false.
+bool allocate(std::vector<long>& array, int size);
+
+// Ends the output with a newline and a flush.  The exit status of the run:
+// 0, or 1 after saying on standard error that the output could not be
+// written.
+int end_of_run(std::ostream& out);
+
 // The eight search answers for one item.
 struct search_answers {
   bool has_1r;

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# compare_command.sh [BUILD_DIR]
+#
+# Times `search_tester N > /dev/null` against its unchecked twin
+# `unchecked_tester N > /dev/null` for N = 10^6 and 10^7, taking turns over
+# several runs, and prints the median time of each, the median of the
+# per-pair ratios and the peak resident memory of each.  Builds nothing:
+# BUILD_DIR (default build/dev in the repository) must hold both programs.
+# Before timing it checks, once per N, that the two print the same report
+# byte for byte: only the checks may differ between them.
+
+set -euo pipefail
+
+script_dir=$(cd "$(dirname "$0")" && pwd)
+build_dir=${1:-$script_dir/../build/dev}
+checked=$build_dir/search_tester
+unchecked=$build_dir/bench/unchecked_tester
+time_tool=/usr/bin/time
+
+die() {
+  echo "compare_command: $*" >&2
+  exit 1
+}
+
+[[ -x $checked ]] || die "no $checked: build the project first (e.g. cmake --workflow --preset dev)"
+[[ -x $unchecked ]] || die "no $unchecked: configure with -DPELVARIN_BUILD_BENCHMARKS=ON and build"
+[[ -x $time_tool ]] || die "no $time_tool for the peak memory: install Debian's package 'time'"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+median() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# run PROGRAM N: one timed run with its output discarded; prints
+# "seconds peak_kib".  The wrapper for the memory adds one fork to both
+# programs alike.
+run() {
+  local program=$1 n=$2 start end status
+  start=$(date +%s%N)
+  status=0
+  "$time_tool" -v -o "$work/mem" "$program" "$n" > /dev/null || status=$?
+  end=$(date +%s%N)
+  ((status == 0)) || die "$(basename "$program") $n exited with status $status"
+  local kib
+  kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/mem")
+  [[ -n $kib ]] || die "no 'Maximum resident set size' in the output of $time_tool -v"
+  echo "$(( (end - start) / 1000 )) $kib" | awk '{ printf "%.6f %d\n", $1 / 1e6, $2 }'
+}
+
+same_report() {
+  local n=$1
+  "$checked" "$n" > "$work/checked.out" || die "search_tester $n failed"
+  "$unchecked" "$n" > "$work/unchecked.out" || die "unchecked_tester $n failed"
+  if ! cmp -s "$work/checked.out" "$work/unchecked.out"; then
+    echo "compare_command: search_tester $n and unchecked_tester $n print different reports:" >&2
+    cmp "$work/checked.out" "$work/unchecked.out" >&2 || true
+    diff <(tail -n 10 "$work/checked.out") <(tail -n 10 "$work/unchecked.out") >&2 || true
+    exit 1
+  fi
+  echo "N=$n: identical reports ($(wc -c < "$work/checked.out") bytes)"
+}
+
+compare() {
+  local n=$1 runs=$2 i
+  same_report "$n"  # also warms the page cache for both programs
+  : > "$work/pairs"
+  for ((i = 1; i <= runs; i++)); do
+    local a b
+    # Each program goes first in every other pair.
+    if ((i % 2)); then
+      a=$(run "$checked" "$n"); b=$(run "$unchecked" "$n")
+    else
+      b=$(run "$unchecked" "$n"); a=$(run "$checked" "$n")
+    fi
+    echo "$a $b" >> "$work/pairs"
+    echo "  run $i: search_tester ${a%% *} s, unchecked_tester ${b%% *} s"
+  done
+  local checked_s unchecked_s ratio checked_kib unchecked_kib
+  checked_s=$(awk '{ print $1 }' "$work/pairs" | median)
+  unchecked_s=$(awk '{ print $3 }' "$work/pairs" | median)
+  ratio=$(awk '{ print $1 / $3 }' "$work/pairs" | median)
+  checked_kib=$(awk '$2 > m { m = $2 } END { print m }' "$work/pairs")
+  unchecked_kib=$(awk '$4 > m { m = $4 } END { print m }' "$work/pairs")
+  printf 'N=%d (%d runs each)\n' "$n" "$runs"
+  printf '  median time      search_tester %.3f s   unchecked_tester %.3f s\n' \
+    "$checked_s" "$unchecked_s"
+  printf '  median ratio     %.3f\n' "$ratio"
+  printf '  peak resident    search_tester %d KiB   unchecked_tester %d KiB\n' \
+    "$checked_kib" "$unchecked_kib"
+  eval "ratio_$n=$ratio; kib_$n=$checked_kib"
+}
+
+echo "search_tester:    $checked"
+echo "unchecked_tester: $unchecked"
+compare 1000000 7
+compare 10000000 5
+
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "holds" : "does not hold") }'; }
+# shellcheck disable=SC2154  # set by compare through eval
+{
+  limit=$((8 * 10000000 + 4 * 1024 * 1024))
+  echo "targets"
+  printf '  time   N=10^6: ratio %.3f <= 1.25: %s\n' "$ratio_1000000" "$(verdict "$ratio_1000000" 1.25)"
+  printf '  time   N=10^7: ratio %.3f <= 1.9: %s\n' "$ratio_10000000" "$(verdict "$ratio_10000000" 1.9)"
+  printf '  memory N=10^7: peak %d bytes <= 8N + 4 MiB = %d bytes: %s\n' \
+    $((kib_10000000 * 1024)) "$limit" "$(verdict $((kib_10000000 * 1024)) "$limit")"
+}

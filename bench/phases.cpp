@@ -1,0 +1,91 @@
+// phases N: the calls of search_tester N in the same order, with the time of
+// each phase on standard error.  The report on standard output is the
+// command's own, so the two can be compared byte for byte.
+
+#include "tester.hpp"
+
+#include <PelvarinM>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class phase_clock {
+ public:
+  // Prints the time since the previous mark (or since construction) and
+  // returns it in milliseconds.
+  double mark(char const* phase) {
+    Clock::time_point const now = Clock::now();
+    double const ms =
+        std::chrono::duration<double, std::milli>(now - last_).count();
+    std::fprintf(stderr, "  %-20s %10.1f ms\n", phase, ms);
+    last_ = now;
+    return ms;
+  }
+
+ private:
+  Clock::time_point last_ = Clock::now();
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using Pelvarin::size_request;
+  size_request const request =
+      argc < 2 ? size_request{size_request::verdict::usage, 0}
+               : Pelvarin::read_size(argv[1]);
+  if (request.outcome != size_request::verdict::size) {
+    std::fprintf(stderr, "usage: phases N (1 <= N <= INT_MAX)\n");
+    return 2;
+  }
+  std::fprintf(stderr, "phases of search_tester %d\n", request.size);
+  Clock::time_point const start = Clock::now();
+  phase_clock clock;
+
+  std::vector<long> array(static_cast<std::size_t>(request.size));
+  clock.mark("allocate");
+  Pelvarin::init_random(array);
+  clock.mark("fill");
+  Pelvarin::gapsort(array);
+  clock.mark("gapsort");
+  Pelvarin::init_random(array);
+  clock.mark("refill");
+  Pelvarin::quicksort(array);
+  clock.mark("quicksort");
+  long const item = Pelvarin::random_item();
+  clock.mark("draw item");
+
+  // search_all's calls, one by one.
+  Pelvarin::search_answers answers{};
+  double searches = 0;
+  answers.min_index_in_of_2i = Pelvarin::min_index_in_of_2i(array, item);
+  searches += clock.mark("min_index_in_of_2i");
+  answers.min_index_in_of_2r = Pelvarin::min_index_in_of_2r(array, item);
+  searches += clock.mark("min_index_in_of_2r");
+  answers.index_in_of_1i = Pelvarin::index_in_of_1i(array, item);
+  searches += clock.mark("index_in_of_1i");
+  answers.index_in_of_1r = Pelvarin::index_in_of_1r(array, item);
+  searches += clock.mark("index_in_of_1r");
+  answers.has_2i = Pelvarin::has_2i(array, item);
+  searches += clock.mark("has_2i");
+  answers.has_2r = Pelvarin::has_2r(array, item);
+  searches += clock.mark("has_2r");
+  answers.has_1i = Pelvarin::has_1i(array, item);
+  searches += clock.mark("has_1i");
+  answers.has_1r = Pelvarin::has_1r(array, item);
+  searches += clock.mark("has_1r");
+  std::fprintf(stderr, "  %-20s %10.1f ms\n", "(eight searches)", searches);
+
+  Pelvarin::write_report(std::cout, array, item, answers);
+  std::cout << std::endl;
+  clock.mark("write report");
+  std::fprintf(
+      stderr, "  %-20s %10.1f ms\n", "total",
+      std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  return std::cout ? 0 : 1;
+}

@@ -1,0 +1,154 @@
+// Fuzz target: the eight searches on sorted arrays, and the four recursive
+// steps on sub-ranges that satisfy their invariant, against
+// std::binary_search and std::lower_bound.
+//
+// Input: element type, value shape, item, two reorderings, the closed
+// sub-range, the half-open sub-range, then one byte per element (the array
+// is sorted before use).
+
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz_input.hpp"
+
+namespace {
+
+// Every step of a search scans up to the whole array, so a search costs
+// size * log(size): smaller arrays keep each run fast.
+constexpr std::size_t max_elements = 1024;
+
+using Pelvarin::not_found;
+
+template <typename T>
+int lower_position(std::vector<T> const& array, T const& item) {
+  return static_cast<int>(std::lower_bound(array.begin(), array.end(), item) -
+                          array.begin());
+}
+
+template <typename T>
+int upper_position(std::vector<T> const& array, T const& item) {
+  return static_cast<int>(std::upper_bound(array.begin(), array.end(), item) -
+                          array.begin());
+}
+
+template <typename T>
+bool holds_at(std::vector<T> const& array, int position, T const& item) {
+  return 0 <= position && position < static_cast<int>(array.size()) &&
+         array[static_cast<std::size_t>(position)] == item;
+}
+
+// Reorders positions [first, last) as `word` says.  Used outside a step's
+// sub-range, where its invariant asks for no order.
+template <typename T>
+void reorder(std::vector<T>& array, int first, int last, unsigned word) {
+  if (last - first < 2) return;
+  auto const begin = array.begin() + first;
+  auto const end = array.begin() + last;
+  std::rotate(begin, begin + static_cast<int>(word % unsigned(last - first)),
+              end);
+  if ((word & 0x8000) != 0) std::reverse(begin, end);
+}
+
+template <typename T>
+void check_entries(std::vector<T> const& array, T const& item) {
+  bool const found = std::binary_search(array.begin(), array.end(), item);
+  int const first = found ? lower_position(array, item) : not_found;
+
+  FUZZ_EXPECT(Pelvarin::has_1r(array, item) == found);
+  FUZZ_EXPECT(Pelvarin::has_1i(array, item) == found);
+  FUZZ_EXPECT(Pelvarin::has_2r(array, item) == found);
+  FUZZ_EXPECT(Pelvarin::has_2i(array, item) == found);
+  FUZZ_EXPECT(Pelvarin::min_index_in_of_2r(array, item) == first);
+  FUZZ_EXPECT(Pelvarin::min_index_in_of_2i(array, item) == first);
+
+  // Family 1 stops at the first probe that meets the item, which need not be
+  // its first position; both forms make the same probes.
+  int const position = Pelvarin::index_in_of_1r(array, item);
+  FUZZ_EXPECT(Pelvarin::index_in_of_1i(array, item) == position);
+  FUZZ_EXPECT(found ? holds_at(array, position, item) : position == not_found);
+}
+
+// [left, right] with everything below `left` less than the item and
+// everything above `right` greater.
+template <typename T>
+void check_closed_step(std::vector<T> const& sorted, T const& item,
+                       unsigned left_word, unsigned right_word,
+                       unsigned before_word, unsigned after_word) {
+  int const size = static_cast<int>(sorted.size());
+  int const left = fuzz::scaled(left_word, 0, lower_position(sorted, item));
+  int const right =
+      fuzz::scaled(right_word, upper_position(sorted, item) - 1, size - 1);
+  std::vector<T> array = sorted;
+  reorder(array, 0, left, before_word);
+  reorder(array, right + 1, size, after_word);
+
+  bool const found = std::binary_search(array.begin() + left,
+                                        array.begin() + (right + 1), item);
+  FUZZ_EXPECT(Pelvarin::has_between_1r(array, item, left, right) == found);
+  int const position =
+      Pelvarin::index_in_of_between_1r(array, item, left, right);
+  FUZZ_EXPECT(found ? left <= position && position <= right &&
+                          holds_at(array, position, item)
+                    : position == not_found);
+}
+
+// [left, right) with everything below `left` less than the item and nothing
+// from `right` on less than it.
+template <typename T>
+void check_half_open_step(std::vector<T> const& sorted, T const& item,
+                          unsigned left_word, unsigned right_word,
+                          unsigned before_word, unsigned after_word) {
+  int const size = static_cast<int>(sorted.size());
+  int const lower = lower_position(sorted, item);
+  int const left = fuzz::scaled(left_word, 0, lower);
+  int const right = fuzz::scaled(right_word, lower, size);
+  std::vector<T> array = sorted;
+  reorder(array, 0, left, before_word);
+  // The order check of the half-open range includes position `right`.
+  reorder(array, right + 1, size, after_word);
+
+  // The step ends at the first position not less than the item, which lies
+  // in [left, right], and reports it when it holds the item: that may be
+  // position `right` itself.
+  auto const end = array.begin() + std::min(right + 1, size);
+  auto const stop = std::lower_bound(array.begin() + left, end, item);
+  int const first = stop != end && *stop == item
+                        ? static_cast<int>(stop - array.begin())
+                        : not_found;
+  FUZZ_EXPECT(Pelvarin::min_index_in_of_between_2r(array, item, left, right) ==
+              first);
+  FUZZ_EXPECT(Pelvarin::has_between_2r(array, item, left, right) ==
+              (first != not_found));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
+                                      std::size_t size) {
+  fuzz::Input input(data, size);
+  std::uint8_t const type_code = input.byte();
+  std::uint8_t const shape_code = input.byte();
+  unsigned const item_word = input.word();
+  unsigned const order_words[] = {input.word(), input.word()};
+  unsigned const range_words[] = {input.word(), input.word(), input.word(),
+                                  input.word()};
+
+  fuzz::for_element_type(type_code, [&](auto type) {
+    using T = decltype(type);
+    fuzz::Shape<T> const shape(shape_code);
+    T const item = shape.item(item_word);
+    std::vector<T> array = shape.array(input, max_elements);
+    std::sort(array.begin(), array.end());
+
+    check_entries(array, item);
+    check_closed_step(array, item, range_words[0], range_words[1],
+                      order_words[0], order_words[1]);
+    check_half_open_step(array, item, range_words[2], range_words[3],
+                         order_words[0], order_words[1]);
+  });
+  return 0;
+}

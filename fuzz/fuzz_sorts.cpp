@@ -1,0 +1,120 @@
+// Fuzz target: gapsort, quicksort and sort_between on vectors, quicksort_old
+// and sort_slice on raw int arrays, each against std::sort.
+//
+// Input: element type, value shape, a sub-range for sort_between, a sub-range
+// for sort_slice, then one byte per element.
+
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "fuzz_input.hpp"
+
+namespace {
+
+constexpr std::size_t max_elements = 4096;
+
+struct SubRange {
+  int low;
+  int high;
+};
+
+// 0 <= low <= high < size; not used for an empty array.
+SubRange pick_sub_range(unsigned low_word, unsigned high_word,
+                        std::size_t size) {
+  if (size == 0) return {0, 0};
+  int const last = static_cast<int>(size) - 1;
+  int const low = fuzz::scaled(low_word, 0, last);
+  return {low, fuzz::scaled(high_word, low, last)};
+}
+
+// `values` with positions low .. high put in order by std::sort.
+template <typename T>
+std::vector<T> std_sorted(std::vector<T> values, SubRange range) {
+  std::sort(values.begin() + range.low, values.begin() + range.high + 1);
+  return values;
+}
+
+template <typename T>
+std::vector<T> std_sorted(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+template <typename T>
+void check_vector_sorts(std::vector<T> const& original, SubRange range) {
+  std::vector<T> const expected = std_sorted(original);
+
+  std::vector<T> array = original;
+  Pelvarin::gapsort(array);
+  FUZZ_EXPECT(array == expected);
+
+  // quicksort and sort_between refuse an empty array.
+  if (original.empty()) return;
+
+  array = original;
+  Pelvarin::quicksort(array);
+  FUZZ_EXPECT(array == expected);
+
+  // Positions outside the sub-range must keep their elements.
+  array = original;
+  Pelvarin::sort_between(array, range.low, range.high);
+  FUZZ_EXPECT(array == std_sorted(original, range));
+}
+
+// A heap block of exactly the array's size, so that AddressSanitizer sees
+// any access past either end.
+std::unique_ptr<int[]> exact_copy(std::vector<int> const& values) {
+  std::unique_ptr<int[]> copy(new int[values.size()]);
+  std::copy(values.begin(), values.end(), copy.get());
+  return copy;
+}
+
+bool holds(int const* values, std::vector<int> const& expected) {
+  return std::equal(expected.begin(), expected.end(), values);
+}
+
+void check_raw_sorts(std::vector<int> const& original, SubRange range) {
+  // sort_slice needs at least one value.
+  if (original.empty()) return;
+  int const length = static_cast<int>(original.size());
+
+  // quicksort_old refuses fewer than two values.
+  if (length >= 2) {
+    auto const values = exact_copy(original);
+    Pelvarin::quicksort_old(values.get(), length);
+    FUZZ_EXPECT(holds(values.get(), std_sorted(original)));
+  }
+
+  auto const values = exact_copy(original);
+  Pelvarin::sort_slice(values.get(), range.low, range.high);
+  FUZZ_EXPECT(holds(values.get(), std_sorted(original, range)));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
+                                      std::size_t size) {
+  fuzz::Input input(data, size);
+  std::uint8_t const type_code = input.byte();
+  std::uint8_t const shape_code = input.byte();
+  unsigned const words[] = {input.word(), input.word(), input.word(),
+                            input.word()};
+  // The raw sorts read the same element bytes as int.
+  fuzz::Input int_input = input;
+  std::vector<int> const ints =
+      fuzz::Shape<int>(shape_code).array(int_input, max_elements);
+
+  fuzz::for_element_type(type_code, [&](auto type) {
+    using T = decltype(type);
+    std::vector<T> const array =
+        fuzz::Shape<T>(shape_code).array(input, max_elements);
+    check_vector_sorts(array, pick_sub_range(words[0], words[1], array.size()));
+  });
+  check_raw_sorts(ints, pick_sub_range(words[2], words[3], ints.size()));
+  return 0;
+}

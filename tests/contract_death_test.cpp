@@ -1,0 +1,477 @@
+// Every contract check that a wrong call can reach stops the process with
+// SIGABRT, prints its own expression text with the toolkit header's name and
+// the check's line on standard error, and writes nothing to standard output.
+// This file is also built with NDEBUG defined: the checks must not depend on
+// it.
+
+#include <PelvarinM>
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace P = Pelvarin;
+
+constexpr int int_max = std::numeric_limits<int>::max();
+
+// `text` as a POSIX extended regular expression that matches only itself.
+std::string literal_pattern(std::string_view text) {
+  std::string_view const special = ".[\\()*+?{|^$";
+  std::string pattern;
+  for (char const c : text) {
+    if (special.find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+// The assert()-shaped diagnostic of a failed check with expression `text`.
+std::string failure_message(std::string_view text) {
+  return "PelvarinM:[0-9]+: [^\n]*: Assertion `" + literal_pattern(text) +
+         "' failed\\.";
+}
+
+// `>` is a slip-of-the-pen copy of `<`: the two operators no longer mirror
+// each other, so the partition believes an order the final check denies.
+struct Mirrored {
+  int value;
+};
+bool operator<(Mirrored a, Mirrored b) { return a.value < b.value; }
+bool operator>(Mirrored a, Mirrored b) { return a.value < b.value; }
+
+// A comparison that is not a function of its operands: the first question
+// gets "not greater", later ones the truth.  No fixed relation can break
+// gapsort's final check, which repeats the questions of its last pass.
+int fickle_questions = 0;
+struct Fickle {
+  int value;
+};
+bool operator>(Fickle a, Fickle b) {
+  return ++fickle_questions > 1 && a.value > b.value;
+}
+
+std::vector<int> const empty{};
+std::vector<int> const ascending{10, 20, 30};
+std::vector<int> const unsorted{2, 1};
+std::vector<int> const sorted_pair{1, 2};
+std::vector<int> const inner_descent{1, 3, 2, 4};
+std::vector<int> const descent_at_end{10, 30, 20};
+std::vector<int> const all_equal{20, 20, 20};
+std::vector<int> const descent_below_left{30, 10, 10};
+std::vector<double> const not_a_number{
+    std::numeric_limits<double>::quiet_NaN()};
+std::vector<double> const one{1.0};
+
+struct ContractCase {
+  char const* name;
+  void (*call)();
+  char const* text;     // the expression text the call must stop at
+  void (*neighbour)();  // a nearby valid call that must return, if any
+};
+
+void PrintTo(ContractCase const& c, std::ostream* out) { *out << c.name; }
+
+ContractCase const contract_cases[] = {
+    // Range predicates.
+    {"sorted_between_left_below_zero",
+     [] { static_cast<void>(P::sorted_between(ascending, -1, 0)); },
+     "0 <= left",
+     [] { static_cast<void>(P::sorted_between(ascending, 0, 0)); }},
+    {"sorted_between_right_at_size",
+     [] { static_cast<void>(P::sorted_between(ascending, 0, 3)); },
+     "right < array.size()",
+     [] { static_cast<void>(P::sorted_between(ascending, 0, 2)); }},
+    {"sorted_between_right_zero_on_empty_array",
+     [] { static_cast<void>(P::sorted_between(empty, 0, 0)); },
+     "right < array.size()",
+     [] { static_cast<void>(P::sorted_between(empty, 0, -1)); }},
+    {"sorted_between_both_ends_bad_reports_left",
+     [] { static_cast<void>(P::sorted_between(ascending, -1, 3)); },
+     "0 <= left", nullptr},
+    {"less_before_left_above_size",
+     [] { static_cast<void>(P::less_before(ascending, 15, 4)); },
+     "left <= array.size()",
+     [] { static_cast<void>(P::less_before(ascending, 15, 3)); }},
+    {"less_before_negative_left",
+     [] { static_cast<void>(P::less_before(ascending, 15, -1)); },
+     "left <= array.size()",
+     [] { static_cast<void>(P::less_before(ascending, 15, 0)); }},
+    {"greater_after_right_minus_two",
+     [] { static_cast<void>(P::greater_after(ascending, 15, -2)); },
+     "-1 <= right",
+     [] { static_cast<void>(P::greater_after(ascending, 15, -1)); }},
+    {"greaterequal_from_right_minus_two",
+     [] { static_cast<void>(P::greaterequal_from(ascending, 15, -2)); },
+     "-1 <= right",
+     [] { static_cast<void>(P::greaterequal_from(ascending, 15, -1)); }},
+
+    // Search entries on an unsorted array.
+    {"has_1r_unsorted", [] { static_cast<void>(P::has_1r(unsorted, 1)); },
+     "sorted(array)", [] { static_cast<void>(P::has_1r(sorted_pair, 1)); }},
+    {"has_1i_unsorted", [] { static_cast<void>(P::has_1i(unsorted, 1)); },
+     "sorted(array)", [] { static_cast<void>(P::has_1i(sorted_pair, 1)); }},
+    {"has_2r_unsorted", [] { static_cast<void>(P::has_2r(unsorted, 1)); },
+     "sorted(array)", [] { static_cast<void>(P::has_2r(sorted_pair, 1)); }},
+    {"has_2i_unsorted", [] { static_cast<void>(P::has_2i(unsorted, 1)); },
+     "sorted(array)", [] { static_cast<void>(P::has_2i(sorted_pair, 1)); }},
+    {"index_in_of_1r_unsorted",
+     [] { static_cast<void>(P::index_in_of_1r(unsorted, 1)); }, "sorted(array)",
+     [] { static_cast<void>(P::index_in_of_1r(sorted_pair, 1)); }},
+    {"index_in_of_1i_unsorted",
+     [] { static_cast<void>(P::index_in_of_1i(unsorted, 1)); }, "sorted(array)",
+     [] { static_cast<void>(P::index_in_of_1i(sorted_pair, 1)); }},
+    {"min_index_in_of_2r_unsorted",
+     [] { static_cast<void>(P::min_index_in_of_2r(unsorted, 1)); },
+     "sorted(array)",
+     [] { static_cast<void>(P::min_index_in_of_2r(sorted_pair, 1)); }},
+    {"min_index_in_of_2i_unsorted",
+     [] { static_cast<void>(P::min_index_in_of_2i(unsorted, 1)); },
+     "sorted(array)",
+     [] { static_cast<void>(P::min_index_in_of_2i(sorted_pair, 1)); }},
+
+    // The closed-range step called directly.  Where the neighbour is the
+    // empty range [1, 0] of 10 20 30, 15 lies between its two sides.
+    {"closed_left_below_zero_before_less_before",
+     [] { static_cast<void>(P::has_between_1r(ascending, 15, -1, 2)); },
+     "0 <= left",
+     [] { static_cast<void>(P::has_between_1r(ascending, 15, 0, 2)); }},
+    {"closed_left_below_zero_in_unsorted_range",
+     [] {
+       static_cast<void>(P::index_in_of_between_1r(inner_descent, 0, -1, 3));
+     },
+     "0 <= left", nullptr},
+    {"closed_left_below_zero_before_left_above_right_plus_one",
+     [] { static_cast<void>(P::has_between_1r(ascending, 15, -1, -3)); },
+     "0 <= left", nullptr},
+    {"closed_left_two_above_right",
+     [] { static_cast<void>(P::has_between_1r(ascending, 15, 2, 0)); },
+     "left <= right + 1",
+     [] { static_cast<void>(P::has_between_1r(ascending, 15, 1, 0)); }},
+    {"closed_left_int_max_right_zero",
+     [] {
+       static_cast<void>(P::index_in_of_between_1r(ascending, 15, int_max, 0));
+     },
+     "left <= right + 1",
+     [] { static_cast<void>(P::index_in_of_between_1r(ascending, 15, 1, 0)); }},
+    {"closed_left_above_right_plus_one_before_right_at_size",
+     [] { static_cast<void>(P::has_between_1r(ascending, 15, 5, 3)); },
+     "left <= right + 1", nullptr},
+    {"closed_right_at_size",
+     [] { static_cast<void>(P::index_in_of_between_1r(ascending, 15, 0, 3)); },
+     "right < array.size()",
+     [] { static_cast<void>(P::index_in_of_between_1r(ascending, 15, 0, 2)); }},
+    {"closed_right_zero_on_empty_array",
+     [] { static_cast<void>(P::has_between_1r(empty, 15, 0, 0)); },
+     "right < array.size()",
+     [] { static_cast<void>(P::has_between_1r(empty, 15, 0, -1)); }},
+    // right + 1 would overflow here, yet "left <= right + 1" holds.
+    {"closed_right_int_max_passes_left_check",
+     [] { static_cast<void>(P::has_between_1r(ascending, 15, 0, int_max)); },
+     "right < array.size()", nullptr},
+    {"closed_left_and_right_int_max_pass_left_check",
+     [] {
+       static_cast<void>(
+           P::index_in_of_between_1r(ascending, 15, int_max, int_max));
+     },
+     "right < array.size()", nullptr},
+    {"closed_range_with_descent",
+     [] { static_cast<void>(P::has_between_1r(inner_descent, 0, 0, 2)); },
+     "sorted_between(array, left, right)",
+     [] { static_cast<void>(P::has_between_1r(inner_descent, 0, 0, 1)); }},
+    {"closed_unsorted_before_less_before",
+     [] {
+       static_cast<void>(P::index_in_of_between_1r(descent_at_end, 5, 1, 2));
+     },
+     "sorted_between(array, left, right)", nullptr},
+    {"closed_equal_element_below_left",
+     [] { static_cast<void>(P::index_in_of_between_1r(ascending, 20, 2, 2)); },
+     "less_before(array, item, left)",
+     [] { static_cast<void>(P::index_in_of_between_1r(ascending, 20, 1, 2)); }},
+    {"closed_less_before_before_greater_after",
+     [] { static_cast<void>(P::has_between_1r(all_equal, 20, 1, 1)); },
+     "less_before(array, item, left)", nullptr},
+    {"closed_equal_element_above_right",
+     [] { static_cast<void>(P::has_between_1r(ascending, 20, 0, 0)); },
+     "greater_after(array, item, right)",
+     [] { static_cast<void>(P::has_between_1r(ascending, 20, 0, 1)); }},
+
+    // The half-open step called directly.
+    {"half_open_left_below_zero_before_less_before",
+     [] { static_cast<void>(P::has_between_2r(ascending, 15, -1, 3)); },
+     "0 <= left",
+     [] { static_cast<void>(P::has_between_2r(ascending, 15, 0, 3)); }},
+    {"half_open_left_below_zero_before_left_above_right",
+     [] {
+       static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, -1, -2));
+     },
+     "0 <= left", nullptr},
+    {"half_open_left_above_right",
+     [] { static_cast<void>(P::has_between_2r(ascending, 25, 3, 2)); },
+     "left <= right",
+     [] { static_cast<void>(P::has_between_2r(ascending, 25, 2, 2)); }},
+    {"half_open_left_above_right_before_right_above_size",
+     [] {
+       static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, 5, 4));
+     },
+     "left <= right", nullptr},
+    {"half_open_right_above_size",
+     [] {
+       static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, 0, 4));
+     },
+     "right <= array.size()",
+     [] {
+       static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, 0, 3));
+     }},
+    // right = size: the sortedness check stops at the last position.
+    {"half_open_range_to_size_with_descent",
+     [] { static_cast<void>(P::has_between_2r(descent_at_end, 5, 0, 3)); },
+     "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
+     [] { static_cast<void>(P::has_between_2r(descent_at_end, 5, 0, 1)); }},
+    // The check reaches position `right` itself: 10 30 of [0, 2) are in
+    // order, 30 20 at positions 1 and 2 are not.
+    {"half_open_sortedness_includes_position_right",
+     [] {
+       static_cast<void>(
+           P::min_index_in_of_between_2r(descent_at_end, 5, 0, 2));
+     },
+     "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
+     [] {
+       static_cast<void>(
+           P::min_index_in_of_between_2r(descent_at_end, 5, 0, 1));
+     }},
+    {"half_open_unsorted_before_less_before",
+     [] {
+       static_cast<void>(
+           P::min_index_in_of_between_2r(descent_at_end, 5, 1, 3));
+     },
+     "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
+     nullptr},
+    {"half_open_equal_element_below_left",
+     [] {
+       static_cast<void>(P::min_index_in_of_between_2r(ascending, 20, 2, 3));
+     },
+     "less_before(array, item, left)",
+     [] {
+       static_cast<void>(P::min_index_in_of_between_2r(ascending, 20, 1, 3));
+     }},
+    {"half_open_less_before_before_greaterequal_from",
+     [] { static_cast<void>(P::has_between_2r(descent_below_left, 20, 1, 2)); },
+     "less_before(array, item, left)", nullptr},
+    // An element equal to the item at `right` is allowed.
+    {"half_open_smaller_element_from_right",
+     [] { static_cast<void>(P::has_between_2r(ascending, 25, 0, 1)); },
+     "greaterequal_from(array, item, right)",
+     [] { static_cast<void>(P::has_between_2r(ascending, 20, 0, 1)); }},
+
+    // Sorts called with a wrong range.
+    {"quicksort_empty_array",
+     [] {
+       std::vector<int> values;
+       P::quicksort(values);
+     },
+     "0 <= low && low <= high && high < array.size()",
+     [] {
+       std::vector<int> values{7};
+       P::quicksort(values);
+     }},
+    {"sort_between_low_below_zero",
+     [] {
+       std::vector<int> values{3, 1, 2};
+       P::sort_between(values, -1, 2);
+     },
+     "0 <= low && low <= high && high < array.size()",
+     [] {
+       std::vector<int> values{3, 1, 2};
+       P::sort_between(values, 0, 2);
+     }},
+    {"sort_between_low_above_high",
+     [] {
+       std::vector<int> values{3, 1, 2};
+       P::sort_between(values, 2, 1);
+     },
+     "0 <= low && low <= high && high < array.size()",
+     [] {
+       std::vector<int> values{3, 1, 2};
+       P::sort_between(values, 1, 1);
+     }},
+    {"sort_between_high_at_size",
+     [] {
+       std::vector<int> values{3, 1, 2};
+       P::sort_between(values, 0, 3);
+     },
+     "0 <= low && low <= high && high < array.size()",
+     [] {
+       std::vector<int> values{3, 1, 2};
+       P::sort_between(values, 1, 2);
+     }},
+    {"quicksort_old_length_one",
+     [] {
+       int values[] = {5};
+       P::quicksort_old(values, 1);
+     },
+     "length > 1",
+     [] {
+       int values[] = {9, 4};
+       P::quicksort_old(values, 2);
+     }},
+    {"quicksort_old_length_zero",
+     [] {
+       int values[] = {5};
+       P::quicksort_old(values, 0);
+     },
+     "length > 1", nullptr},
+    {"quicksort_old_negative_length",
+     [] {
+       int values[] = {5};
+       P::quicksort_old(values, -1);
+     },
+     "length > 1", nullptr},
+    {"sort_slice_low_below_zero",
+     [] {
+       int values[] = {3, 1, 2};
+       P::sort_slice(values, -1, 2);
+     },
+     "low >= 0",
+     [] {
+       int values[] = {3, 1, 2};
+       P::sort_slice(values, 0, 2);
+     }},
+    {"sort_slice_high_below_zero",
+     [] {
+       int values[] = {3, 1, 2};
+       P::sort_slice(values, 0, -1);
+     },
+     "high >= 0",
+     [] {
+       int values[] = {3, 1, 2};
+       P::sort_slice(values, 0, 0);
+     }},
+    {"sort_slice_both_below_zero_reports_low",
+     [] {
+       int values[] = {3, 1, 2};
+       P::sort_slice(values, -1, -1);
+     },
+     "low >= 0", nullptr},
+
+    // Element types whose comparisons are not a consistent total order:
+    // the checks that no wrong range can reach still guard against them.
+    {"index_in_of_1r_item_unordered_against_nan",
+     [] { static_cast<void>(P::index_in_of_1r(not_a_number, 1.0)); },
+     "item == array[mid]",
+     [] { static_cast<void>(P::index_in_of_1r(one, 1.0)); }},
+    {"index_in_of_1i_item_unordered_against_nan",
+     [] { static_cast<void>(P::index_in_of_1i(not_a_number, 1.0)); },
+     "item == array[mid]",
+     [] { static_cast<void>(P::index_in_of_1i(one, 1.0)); }},
+    {"quicksort_greater_copied_from_less",
+     [] {
+       std::vector<Mirrored> values{{0}, {1}, {2}};
+       P::quicksort(values);
+     },
+     "sorted_between (array, low, high)",
+     [] {
+       std::vector<int> values{0, 1, 2};
+       P::quicksort(values);
+     }},
+    {"gapsort_comparison_changing_its_answer",
+     [] {
+       fickle_questions = 0;
+       std::vector<Fickle> values{{2}, {1}};
+       P::gapsort(values);
+     },
+     "sorted(array)",
+     [] {
+       std::vector<int> values{2, 1};
+       P::gapsort(values);
+     }},
+};
+
+// A temporary file that is removed with its holder.
+class ScratchFile {
+ public:
+  ScratchFile()
+      : name_(testing::TempDir() + "pelvarin_contract_stdout_XXXXXX"),
+        descriptor_(mkstemp(name_.data())) {}
+  ScratchFile(ScratchFile const&) = delete;
+  ScratchFile& operator=(ScratchFile const&) = delete;
+  ~ScratchFile() {
+    if (descriptor_ != -1) {
+      close(descriptor_);
+      unlink(name_.c_str());
+    }
+  }
+  int descriptor() const { return descriptor_; }
+  std::string contents() const {
+    std::ifstream in(name_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in),
+            std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::string name_;
+  int descriptor_;
+};
+
+// Sends standard output, unbuffered, to `file`: anything the failing call
+// wrote there before abort() would land in it.
+void send_standard_output_to(int file) {
+  std::fflush(stdout);
+  dup2(file, STDOUT_FILENO);
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+}
+
+class ContractDeathTest : public testing::TestWithParam<ContractCase> {};
+
+TEST_P(ContractDeathTest, StopsWithTheTextOfTheFirstBrokenCheck) {
+  ContractCase const& c = GetParam();
+  ScratchFile const standard_output;
+  ASSERT_NE(standard_output.descriptor(), -1);
+  EXPECT_EXIT(
+      {
+        send_standard_output_to(standard_output.descriptor());
+        c.call();
+      },
+      testing::KilledBySignal(SIGABRT), failure_message(c.text));
+  EXPECT_EQ(standard_output.contents(), "") << "written to standard output";
+  if (c.neighbour != nullptr) {
+    EXPECT_EXIT(
+        {
+          c.neighbour();
+          std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^$");
+  }
+}
+
+// The instance prefix names the build, so that the NDEBUG twin's results
+// can be told apart.
+#ifdef NDEBUG
+#define PELVARIN_CONTRACT_INSTANCE contract_ndebug
+#else
+#define PELVARIN_CONTRACT_INSTANCE contract
+#endif
+// Expands the prefix before the test macro pastes it.
+#define PELVARIN_INSTANTIATE(prefix, ...) \
+  INSTANTIATE_TEST_SUITE_P(prefix, __VA_ARGS__)
+
+PELVARIN_INSTANTIATE(PELVARIN_CONTRACT_INSTANCE, ContractDeathTest,
+                     testing::ValuesIn(contract_cases),
+                     [](testing::TestParamInfo<ContractCase> const& instance) {
+                       return std::string(instance.param.name);
+                     });
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Every small case: all arrays of length 0 .. 8 over a few values.
+//
+// Searches: every array over {0, 1, 2} is enumerated and the unsorted ones
+// are skipped (the searches require a sorted array), leaving every
+// non-decreasing sequence; every item from -1 to 3, every entry and every
+// sub-range on which a `_between_` step's invariant holds.
+// Sorts: every array over {0, 1, 2, 3}, sorted or not.
+
+#include <gtest/gtest.h>
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace {
+
+using namespace Pelvarin;
+using pelvarin_test::at;
+using pelvarin_test::converted;
+using pelvarin_test::keys_and_tags;
+using pelvarin_test::signed_zeros;
+using pelvarin_test::Tagged;
+using pelvarin_test::tagged;
+using pelvarin_test::to_text;
+using pelvarin_test::with_signs;
+
+// Calls visit(values) for every array of length 0 .. max_length over the
+// values 0 .. value_count - 1.
+template <typename Visit>
+void for_each_array(int max_length, int value_count, Visit visit) {
+  for (int n = 0; n <= max_length; ++n) {
+    std::vector<int> values(static_cast<std::size_t>(n), 0);
+    for (;;) {
+      visit(values);
+      int i = n - 1;
+      while (i >= 0 && at(values, i) == value_count - 1) at(values, i--) = 0;
+      if (i < 0) break;
+      ++at(values, i);
+    }
+  }
+}
+
+// The three-way bisection of a closed range, without checks: the position
+// of the first probe that meets the item.
+int three_way_model(std::vector<long> const& a, long item, int left,
+                    int right) {
+  while (left <= right) {
+    int const mid = (left + right) / 2;
+    if (item < at(a, mid))
+      right = mid - 1;
+    else if (at(a, mid) < item)
+      left = mid + 1;
+    else
+      return mid;
+  }
+  return not_found;
+}
+
+// Every element below `left` is less than the item, every element from
+// `from` on is at least `least` (the item, or the next value up).
+bool all_less_before(std::vector<long> const& a, long item, int left) {
+  return std::all_of(a.begin(), a.begin() + left,
+                     [item](long x) { return x < item; });
+}
+bool none_less_from(std::vector<long> const& a, long least, int from) {
+  return std::all_of(a.begin() + from, a.end(),
+                     [least](long x) { return x >= least; });
+}
+
+void expect_searches_agree(std::vector<long> const& a, long item) {
+  int const n = static_cast<int>(a.size());
+  bool const present = std::binary_search(a.begin(), a.end(), item);
+  int const lower =
+      static_cast<int>(std::lower_bound(a.begin(), a.end(), item) - a.begin());
+  int const smallest = present ? lower : not_found;
+  int const model = three_way_model(a, item, 0, n - 1);
+
+  EXPECT_EQ(has_1r(a, item), present);
+  EXPECT_EQ(has_1i(a, item), present);
+  EXPECT_EQ(has_2r(a, item), present);
+  EXPECT_EQ(has_2i(a, item), present);
+  EXPECT_EQ(index_in_of_1r(a, item), model);
+  EXPECT_EQ(index_in_of_1i(a, item), model);
+  EXPECT_EQ(min_index_in_of_2r(a, item), smallest);
+  EXPECT_EQ(min_index_in_of_2i(a, item), smallest);
+
+  // Closed [left, right]: nothing below left reaches the item, everything
+  // above right exceeds it.
+  for (int left = 0; left <= n; ++left) {
+    for (int right = left - 1; right < n; ++right) {
+      if (!all_less_before(a, item, left) ||
+          !none_less_from(a, item + 1, right + 1))
+        continue;
+      EXPECT_EQ(has_between_1r(a, item, left, right), present)
+          << left << ", " << right;
+      EXPECT_EQ(index_in_of_between_1r(a, item, left, right),
+                three_way_model(a, item, left, right))
+          << left << ", " << right;
+    }
+  }
+  // Half-open [left, right): nothing below left reaches the item, nothing
+  // from right on is below it.
+  for (int left = 0; left <= n; ++left) {
+    for (int right = left; right <= n; ++right) {
+      if (!all_less_before(a, item, left) || !none_less_from(a, item, right))
+        continue;
+      EXPECT_EQ(has_between_2r(a, item, left, right), present)
+          << left << ", " << right;
+      EXPECT_EQ(min_index_in_of_between_2r(a, item, left, right), smallest)
+          << left << ", " << right;
+    }
+  }
+}
+
+void expect_sorts_agree(std::vector<int> const& values) {
+  std::vector<int> expected = values;
+  std::sort(expected.begin(), expected.end());
+
+  std::vector<long> by_gapsort = converted<long>(values);
+  gapsort(by_gapsort);
+  EXPECT_EQ(by_gapsort, converted<long>(expected)) << "gapsort";
+  std::vector<Tagged> tagged_gapsort = tagged(values);
+  std::vector<Tagged> tagged_reference = tagged_gapsort;
+  gapsort(tagged_gapsort);
+  pelvarin_test::reference_gapsort(tagged_reference);
+  EXPECT_EQ(keys_and_tags(tagged_gapsort), keys_and_tags(tagged_reference))
+      << "gapsort exchanges";
+
+  // Arithmetic elements take the fast passes; the two zeros tell apart.
+  std::vector<double> zeros_gapsort = signed_zeros(values);
+  std::vector<double> zeros_reference = zeros_gapsort;
+  gapsort(zeros_gapsort);
+  pelvarin_test::reference_gapsort(zeros_reference);
+  EXPECT_EQ(with_signs(zeros_gapsort), with_signs(zeros_reference))
+      << "gapsort exchanges on double";
+
+  if (values.empty()) return;
+  std::vector<long> by_quicksort = converted<long>(values);
+  quicksort(by_quicksort);
+  EXPECT_EQ(by_quicksort, converted<long>(expected)) << "quicksort";
+  std::vector<Tagged> tagged_quicksort = tagged(values);
+  tagged_reference = tagged_quicksort;
+  quicksort(tagged_quicksort);
+  pelvarin_test::reference_quicksort(tagged_reference.data(), 0,
+                                     static_cast<long>(values.size()) - 1);
+  EXPECT_EQ(keys_and_tags(tagged_quicksort), keys_and_tags(tagged_reference))
+      << "quicksort exchanges";
+  std::vector<double> zeros_quicksort = signed_zeros(values);
+  zeros_reference = zeros_quicksort;
+  quicksort(zeros_quicksort);
+  pelvarin_test::reference_quicksort(zeros_reference.data(), 0,
+                                     static_cast<long>(values.size()) - 1);
+  EXPECT_EQ(with_signs(zeros_quicksort), with_signs(zeros_reference))
+      << "quicksort exchanges on double";
+
+  if (values.size() < 2) return;
+  std::vector<int> by_quicksort_old = values;
+  quicksort_old(by_quicksort_old.data(),
+                static_cast<int>(by_quicksort_old.size()));
+  EXPECT_EQ(by_quicksort_old, expected) << "quicksort_old";
+}
+
+TEST(Exhaustive, EverySmallArray) {
+  int sorted_arrays = 0;
+  for_each_array(8, 3, [&](std::vector<int> const& values) {
+    if (!std::is_sorted(values.begin(), values.end())) return;
+    ++sorted_arrays;
+    std::vector<long> const a = converted<long>(values);
+    for (long item = -1; item <= 3; ++item) {
+      SCOPED_TRACE(to_text(a) + " item " + std::to_string(item));
+      expect_searches_agree(a, item);
+    }
+  });
+  // The non-decreasing sequences of length 0 .. 8 over 3 values: the sum of
+  // (n + 1)(n + 2) / 2, so the enumeration skipped none.
+  EXPECT_EQ(sorted_arrays, 165);
+
+  int arrays = 0;
+  for_each_array(8, 4, [&](std::vector<int> const& values) {
+    ++arrays;
+    SCOPED_TRACE(to_text(values));
+    expect_sorts_agree(values);
+  });
+  EXPECT_EQ(arrays, ((1 << 18) - 1) / 3);  // 4^0 + 4^1 + ... + 4^8
+}
+
+}  // namespace

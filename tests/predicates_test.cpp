@@ -1,0 +1,464 @@
+// Results of the five range predicates: their boundaries, that each reads
+// only its own side of the bound, and agreement with plain loops on every
+// bound of random arrays, so that faster scans can be proven equal to them.
+
+#include <gtest/gtest.h>
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace {
+
+using namespace Pelvarin;
+using pelvarin_test::at;
+using pelvarin_test::Random;
+
+// ---------------------------------------------------------------------------
+// Plain loops: what each predicate means.
+
+template <typename T>
+bool plain_sorted_between(std::vector<T> const& a, int left, int right) {
+  for (int i = left; i < right; ++i)
+    if (at(a, i + 1) < at(a, i)) return false;
+  return true;
+}
+
+template <typename T>
+bool plain_less_before(std::vector<T> const& a, T const& item, int left) {
+  for (int i = 0; i < left; ++i)
+    if (!(at(a, i) < item)) return false;
+  return true;
+}
+
+template <typename T>
+bool plain_greater_after(std::vector<T> const& a, T const& item, int right) {
+  for (int i = right + 1; i < static_cast<int>(a.size()); ++i)
+    if (!(item < at(a, i))) return false;
+  return true;
+}
+
+template <typename T>
+bool plain_greaterequal_from(std::vector<T> const& a, T const& item,
+                             int right) {
+  for (int i = std::max(right, 0); i < static_cast<int>(a.size()); ++i)
+    if (at(a, i) < item) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Boundaries
+
+struct BoundaryCase {
+  char const* call;
+  bool result;
+  bool expected;
+};
+
+TEST(Predicates, Boundaries) {
+  std::vector<long> const empty;
+  std::vector<long> const one{5};
+  std::vector<long> const flat{1, 2, 2, 3};     // equal neighbours only
+  std::vector<long> const descent{1, 3, 2, 4};  // one descent, 3 > 2
+  BoundaryCase const cases[] = {
+      {"sorted(empty)", sorted(empty), true},
+      {"sorted(one)", sorted(one), true},
+      {"sorted(flat)", sorted(flat), true},
+      {"sorted(descent)", sorted(descent), false},
+      {"sorted_between(empty, 0, -1)", sorted_between(empty, 0, -1), true},
+      {"sorted_between(descent, 0, -1)", sorted_between(descent, 0, -1), true},
+      {"sorted_between(descent, 3, 1)", sorted_between(descent, 3, 1), true},
+      {"sorted_between(descent, 1, 1)", sorted_between(descent, 1, 1), true},
+      {"sorted_between(descent, 0, 1)", sorted_between(descent, 0, 1), true},
+      {"sorted_between(descent, 2, 3)", sorted_between(descent, 2, 3), true},
+      {"sorted_between(descent, 1, 2)", sorted_between(descent, 1, 2), false},
+      {"sorted_between(descent, 0, 3)", sorted_between(descent, 0, 3), false},
+      {"sorted_between(flat, 1, 2)", sorted_between(flat, 1, 2), true},
+
+      {"less_before(empty, 0, 0)", less_before(empty, 0L, 0), true},
+      {"less_before(flat, 0, 0)", less_before(flat, 0L, 0), true},
+      {"less_before(flat, 4, 4)", less_before(flat, 4L, 4), true},
+      {"less_before(flat, 3, 4)", less_before(flat, 3L, 4), false},
+      {"less_before(flat, 3, 3)", less_before(flat, 3L, 3), true},
+      {"less_before(flat, 2, 2)", less_before(flat, 2L, 2), false},
+
+      {"greater_after(empty, 9, -1)", greater_after(empty, 9L, -1), true},
+      {"greater_after(flat, 9, 3)", greater_after(flat, 9L, 3), true},
+      {"greater_after(flat, 0, -1)", greater_after(flat, 0L, -1), true},
+      {"greater_after(flat, 1, -1)", greater_after(flat, 1L, -1), false},
+      {"greater_after(flat, 1, 0)", greater_after(flat, 1L, 0), true},
+      {"greater_after(flat, 3, 2)", greater_after(flat, 3L, 2), false},
+
+      {"greaterequal_from(empty, 9, -1)", greaterequal_from(empty, 9L, -1),
+       true},
+      {"greaterequal_from(empty, 9, 0)", greaterequal_from(empty, 9L, 0), true},
+      {"greaterequal_from(flat, 9, 4)", greaterequal_from(flat, 9L, 4), true},
+      {"greaterequal_from(flat, 1, 0)", greaterequal_from(flat, 1L, 0), true},
+      {"greaterequal_from(flat, 1, -1)", greaterequal_from(flat, 1L, -1), true},
+      {"greaterequal_from(flat, 2, 0)", greaterequal_from(flat, 2L, 0), false},
+      {"greaterequal_from(flat, 2, -1)", greaterequal_from(flat, 2L, -1),
+       false},
+      {"greaterequal_from(flat, 2, 1)", greaterequal_from(flat, 2L, 1), true},
+      {"greaterequal_from(flat, 3, 3)", greaterequal_from(flat, 3L, 3), true},
+      {"greaterequal_from(flat, 3, 2)", greaterequal_from(flat, 3L, 2), false},
+  };
+  for (BoundaryCase const& c : cases) EXPECT_EQ(c.result, c.expected) << c.call;
+}
+
+// ---------------------------------------------------------------------------
+// Each predicate reads only its own side of the bound
+
+}  // namespace
+
+// Outside the unnamed namespace: operators that no predicate calls yet draw
+// no unused-function warning there.
+namespace predicates_test {
+
+int poison_reads = 0;
+int comparisons = 0;
+
+// An int that counts its comparisons, and those with a poisoned element.
+struct Guarded {
+  int key;
+  bool poison;
+
+  friend bool counted(Guarded const& a, Guarded const& b, bool result) {
+    ++comparisons;
+    if (a.poison || b.poison) ++poison_reads;
+    return result;
+  }
+  friend bool operator<(Guarded const& a, Guarded const& b) {
+    return counted(a, b, a.key < b.key);
+  }
+  friend bool operator>(Guarded const& a, Guarded const& b) {
+    return counted(a, b, a.key > b.key);
+  }
+  friend bool operator<=(Guarded const& a, Guarded const& b) {
+    return counted(a, b, a.key <= b.key);
+  }
+  friend bool operator>=(Guarded const& a, Guarded const& b) {
+    return counted(a, b, a.key >= b.key);
+  }
+  friend bool operator==(Guarded const& a, Guarded const& b) {
+    return counted(a, b, a.key == b.key);
+  }
+  friend bool operator!=(Guarded const& a, Guarded const& b) {
+    return counted(a, b, a.key != b.key);
+  }
+};
+
+}  // namespace predicates_test
+
+namespace {
+
+using predicates_test::comparisons;
+using predicates_test::Guarded;
+using predicates_test::poison_reads;
+
+// The keys, poisoned outside [first, last).
+std::vector<Guarded> guarded(std::vector<int> const& keys, int first,
+                             int last) {
+  std::vector<Guarded> array;
+  for (int i = 0; i < static_cast<int>(keys.size()); ++i)
+    array.push_back({at(keys, i), i < first || i >= last});
+  return array;
+}
+
+// Arithmetic elements cannot be poisoned; for them the exact-size arrays
+// further down let AddressSanitizer watch both ends.
+TEST(Predicates, ReadOnlyTheirOwnSide) {
+  Random random(11);
+  for (int n = 0; n <= 40; ++n) {
+    std::vector<int> keys(static_cast<std::size_t>(n));
+    for (int& key : keys) key = random.between(0, 2);
+    // Sorted keys let the scans run to the end of long ranges.
+    if (n % 2 == 0) std::sort(keys.begin(), keys.end());
+    auto expect_clean = [&](bool result, bool plain, char const* name,
+                            int bound, int other) {
+      EXPECT_EQ(poison_reads, 0) << name << " read outside its side, n=" << n
+                                 << " bound " << bound << " " << other;
+      EXPECT_EQ(result, plain)
+          << name << " n=" << n << " bound " << bound << " " << other;
+    };
+    for (int left = 0; left <= n; ++left) {
+      for (int right = -1; right < n; ++right) {
+        std::vector<Guarded> const a = guarded(keys, left, right + 1);
+        poison_reads = comparisons = 0;
+        bool const result = sorted_between(a, left, right);
+        if (left >= right) {
+          EXPECT_EQ(comparisons, 0)
+              << "sorted_between reads nothing for " << left << ", " << right;
+        }
+        expect_clean(result, plain_sorted_between(keys, left, right),
+                     "sorted_between", left, right);
+      }
+    }
+    for (int key = 0; key <= 2; ++key) {
+      Guarded const item{key, false};
+      for (int left = 0; left <= n; ++left) {
+        std::vector<Guarded> const a = guarded(keys, 0, left);
+        poison_reads = 0;
+        bool const result = less_before(a, item, left);
+        expect_clean(result, plain_less_before(keys, key, left), "less_before",
+                     left, key);
+      }
+      for (int right = -1; right < n; ++right) {
+        std::vector<Guarded> const a = guarded(keys, right + 1, n);
+        poison_reads = 0;
+        bool const result = greater_after(a, item, right);
+        expect_clean(result, plain_greater_after(keys, key, right),
+                     "greater_after", right, key);
+      }
+      for (int right = -1; right <= n; ++right) {
+        std::vector<Guarded> const a = guarded(keys, std::max(right, 0), n);
+        poison_reads = 0;
+        bool const result = greaterequal_from(a, item, right);
+        expect_clean(result, plain_greaterequal_from(keys, key, right),
+                     "greaterequal_from", right, key);
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Agreement with the plain loops, on every bound and every block edge
+
+// Ascending values of T, with the extremes where a vector kernel that
+// subtracts or compares the wrong signedness would go wrong.
+template <typename T>
+std::vector<T> palette() {
+  using limits = std::numeric_limits<T>;
+  if constexpr (std::is_floating_point_v<T>)
+    return {-limits::infinity(), limits::lowest(),  T(-1.5), T(0), T(2.5),
+            limits::max(),       limits::infinity()};
+  else if constexpr (std::is_signed_v<T>)
+    return {limits::min(), T(limits::min() + 1), T(-1),        T(0),
+            T(1),          T(limits::max() - 1), limits::max()};
+  else
+    return {T(0),
+            T(1),
+            T(limits::max() / 2),
+            T(limits::max() / 2 + 1),
+            T(limits::max() - 1),
+            limits::max()};
+}
+
+// Arrays of arithmetic values are made exactly as large as they hold, so
+// that AddressSanitizer sees any read past either end.
+template <typename T>
+std::vector<T> from_ranks(std::vector<int> const& ranks) {
+  static std::vector<T> const values = palette<T>();
+  std::vector<T> array(ranks.size());
+  for (std::size_t i = 0; i < ranks.size(); ++i)
+    array[i] = at(values, ranks[i]);
+  return array;
+}
+
+// Lengths 0 .. 70 put a bound at every offset within blocks of up to 32
+// elements; these longer ones sit just around multiples of 16 and 32.
+std::vector<int> long_lengths() {
+  std::vector<int> lengths;
+  for (int m = 80; m <= 288; m += 16)
+    for (int n : {m - 1, m, m + 1}) lengths.push_back(n);
+  lengths.push_back(300);
+  return lengths;
+}
+
+// The bounds in [low, high] that are an end or next to `p`.
+std::vector<int> bounds(int low, int high, int p) {
+  std::vector<int> result;
+  for (int b = low; b <= high; ++b)
+    if (b == low || b == high || (b >= p - 1 && b <= p + 2))
+      result.push_back(b);
+  return result;
+}
+
+// Every item-taking predicate on every bound for every item, and
+// sorted_between on the pairs of bounds that `pairs` accepts.
+template <typename T, typename Pairs>
+void expect_plain_results(std::vector<T> const& a, std::vector<T> const& items,
+                          Pairs pairs, std::string const& what) {
+  int const n = static_cast<int>(a.size());
+  int failures = 0;
+  auto expect = [&](bool result, bool plain, char const* name, int bound,
+                    int other) {
+    if (result == plain || ++failures > 5) return;
+    ADD_FAILURE() << name << " gives " << result << " at bound " << bound
+                  << " (other bound or item #" << other << ") for " << what
+                  << ", n=" << n;
+  };
+  for (int left = 0; left <= n; ++left)
+    for (int right = -1; right < n; ++right)
+      if (pairs(left, right))
+        expect(sorted_between(a, left, right),
+               plain_sorted_between(a, left, right), "sorted_between", left,
+               right);
+  for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+    T const& item = at(items, k);
+    for (int left = 0; left <= n; ++left)
+      expect(less_before(a, item, left), plain_less_before(a, item, left),
+             "less_before", left, k);
+    for (int right = -1; right < n; ++right)
+      expect(greater_after(a, item, right), plain_greater_after(a, item, right),
+             "greater_after", right, k);
+    for (int right = -1; right <= n; ++right)
+      expect(greaterequal_from(a, item, right),
+             plain_greaterequal_from(a, item, right), "greaterequal_from",
+             right, k);
+  }
+}
+
+// Random arrays of few distinct values, so that true and false both occur.
+template <typename T>
+void expect_plain_results_on_random_arrays(Random& random) {
+  std::vector<T> const items = palette<T>();
+  int const top = static_cast<int>(items.size()) - 1;
+  auto check = [&](int n, bool all_pairs) {
+    for (int round = 0; round < 3; ++round) {
+      int const base = random.between(0, top - 2);
+      std::vector<int> ranks(static_cast<std::size_t>(n));
+      for (int& rank : ranks) rank = base + random.between(0, 2);
+      if (round > 0) std::sort(ranks.begin(), ranks.end());
+      if (round == 2 && n >= 2) {
+        int const i = random.between(0, n - 1);
+        int const j = random.between(0, n - 1);
+        std::swap(at(ranks, i), at(ranks, j));
+      }
+      std::vector<T> const a = from_ranks<T>(ranks);
+      // Long arrays: short ranges from every start, and ranges to either end.
+      auto pairs = [n, all_pairs](int left, int right) {
+        return all_pairs || right - left <= 36 || left == 0 || right == n - 1;
+      };
+      expect_plain_results(a, items, pairs,
+                           "random round " + std::to_string(round));
+    }
+  };
+  for (int n = 0; n <= 70; ++n) check(n, true);
+  for (int n : long_lengths()) check(n, false);
+}
+
+// Arrays with one irregularity at every position: one descent in a sorted
+// array, or one element that breaks "less than", "greater than" or "not
+// less than" the item.
+template <typename T>
+void expect_plain_results_with_one_offender(Random& random) {
+  std::vector<T> const values = palette<T>();
+  int const top = static_cast<int>(values.size()) - 1;
+  std::vector<int> lengths;
+  for (int n = 1; n <= 70; ++n) lengths.push_back(n);
+  for (int n : long_lengths()) lengths.push_back(n);
+  int failures = 0;
+  auto expect = [&](bool result, bool plain, char const* name, int n, int p,
+                    int bound, int other = 0) {
+    if (result == plain || ++failures > 5) return;
+    ADD_FAILURE() << name << " gives " << result << " at bound " << bound
+                  << " (" << other << "), offender at " << p << ", n=" << n;
+  };
+  // An array of n values drawn from ranks [low, high].
+  auto draw = [&](int n, int low, int high) {
+    std::vector<int> ranks(static_cast<std::size_t>(n));
+    for (int& rank : ranks) rank = random.between(low, high);
+    return from_ranks<T>(ranks);
+  };
+  // The bounds next to the offender and at the ends: with the offender at
+  // every position, its distance from where a scan starts or stops takes
+  // every value.
+  for (int n : lengths) {
+    // Sorted, from the values strictly between the lowest and the highest.
+    std::vector<T> ascending = draw(n, 1, top - 1);
+    std::sort(ascending.begin(), ascending.end());
+    for (int p = 0; p + 1 < n; ++p) {
+      // The highest value at p and the lowest at p + 1: exactly one descent.
+      std::vector<T> a = ascending;
+      at(a, p) = at(values, top);
+      at(a, p + 1) = at(values, 0);
+      for (int left : bounds(0, n, p))
+        for (int right : bounds(-1, n - 1, p + 1))
+          expect(sorted_between(a, left, right),
+                 plain_sorted_between(a, left, right), "sorted_between", n, p,
+                 left, right);
+    }
+    for (int k : {1, top - 1}) {
+      T const& item = at(values, k);
+      std::vector<T> const below = draw(n, 0, k - 1);
+      std::vector<T> const above = draw(n, k + 1, top);
+      std::vector<T> const not_below =
+          draw(n, k, top);  // equal to the item now and then
+      for (int p = 0; p < n; ++p) {
+        std::vector<T> a = below;
+        at(a, p) = at(values, random.between(k, top));
+        for (int left : bounds(0, n, p + 1))
+          expect(less_before(a, item, left), plain_less_before(a, item, left),
+                 "less_before", n, p, left);
+        a = above;
+        at(a, p) = at(values, random.between(0, k));
+        for (int right : bounds(-1, n - 1, p - 1))
+          expect(greater_after(a, item, right),
+                 plain_greater_after(a, item, right), "greater_after", n, p,
+                 right);
+        a = not_below;
+        at(a, p) = at(values, random.between(0, k - 1));
+        for (int right : bounds(-1, n, p))
+          expect(greaterequal_from(a, item, right),
+                 plain_greaterequal_from(a, item, right), "greaterequal_from",
+                 n, p, right);
+      }
+    }
+  }
+}
+
+TEST(Predicates, AgreeWithPlainLoopsOnRandomArrays) {
+  Random random(21);
+  {
+    SCOPED_TRACE("long");
+    expect_plain_results_on_random_arrays<long>(random);
+  }
+  {
+    SCOPED_TRACE("int");
+    expect_plain_results_on_random_arrays<int>(random);
+  }
+  {
+    SCOPED_TRACE("short");
+    expect_plain_results_on_random_arrays<short>(random);
+  }
+  {
+    SCOPED_TRACE("unsigned long");
+    expect_plain_results_on_random_arrays<unsigned long>(random);
+  }
+  {
+    SCOPED_TRACE("double");
+    expect_plain_results_on_random_arrays<double>(random);
+  }
+}
+
+TEST(Predicates, AgreeWithPlainLoopsWithOneOffenderAtEveryPosition) {
+  Random random(31);
+  {
+    SCOPED_TRACE("long");
+    expect_plain_results_with_one_offender<long>(random);
+  }
+  {
+    SCOPED_TRACE("int");
+    expect_plain_results_with_one_offender<int>(random);
+  }
+  {
+    SCOPED_TRACE("short");
+    expect_plain_results_with_one_offender<short>(random);
+  }
+  {
+    SCOPED_TRACE("unsigned long");
+    expect_plain_results_with_one_offender<unsigned long>(random);
+  }
+  {
+    SCOPED_TRACE("double");
+    expect_plain_results_with_one_offender<double>(random);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// Results of the eight searches and the four `_between_` steps: the cases
+// that tell the two families apart, agreement with the standard algorithms
+// on random sorted arrays, and that the recursive and iterative forms make
+// the very same comparisons.
+
+#include <gtest/gtest.h>
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace {
+
+using namespace Pelvarin;
+using pelvarin_test::at;
+using pelvarin_test::Random;
+using pelvarin_test::to_text;
+
+// ---------------------------------------------------------------------------
+// Cases with known answers
+
+struct SearchCase {
+  std::vector<long> array;
+  long item;
+  int first_probe_hit;  // family 1: the first probe that meets the item
+  int smallest;         // family 2: the smallest position holding it
+};
+
+TEST(Searches, KnownCases) {
+  SearchCase const cases[] = {
+      {{}, 5, not_found, not_found},
+      {{5}, 5, 0, 0},
+      {{5}, 4, not_found, not_found},
+      {{5}, 6, not_found, not_found},
+      {{3, 3, 3}, 3, 1, 0},
+      {{3, 3, 3, 3}, 3, 1, 0},
+      {{1, 2, 2, 2, 3}, 2, 2, 1},
+      {{-7, 3, 3, 3, 12}, 3, 2, 1},
+      {{-7, 3, 3, 3, 12}, 5, not_found, not_found},
+      {{1, 2, 3, 4, 5, 6, 7}, 6, 5, 5},
+      {{1, 2, 3, 4, 5, 6, 7}, 1, 0, 0},
+      {{1, 2, 3, 4, 5, 6, 7}, 7, 6, 6},
+      {{1, 2, 3, 4, 5, 6, 7}, 0, not_found, not_found},
+      {{1, 2, 3, 4, 5, 6, 7}, 8, not_found, not_found},
+      {{1, 2, 2, 2, 3}, 0, not_found, not_found},
+      {{1, 2, 2, 2, 3}, 4, not_found, not_found},
+      {{2, 4}, 3, not_found, not_found},
+  };
+  for (SearchCase const& c : cases) {
+    SCOPED_TRACE(to_text(c.array) + " item " + std::to_string(c.item));
+    std::vector<long> const& a = c.array;
+    int const last = static_cast<int>(a.size()) - 1;
+    int const size = static_cast<int>(a.size());
+    bool const present = c.smallest != not_found;
+    EXPECT_EQ(has_1r(a, c.item), present);
+    EXPECT_EQ(has_1i(a, c.item), present);
+    EXPECT_EQ(has_2r(a, c.item), present);
+    EXPECT_EQ(has_2i(a, c.item), present);
+    EXPECT_EQ(index_in_of_1r(a, c.item), c.first_probe_hit);
+    EXPECT_EQ(index_in_of_1i(a, c.item), c.first_probe_hit);
+    EXPECT_EQ(min_index_in_of_2r(a, c.item), c.smallest);
+    EXPECT_EQ(min_index_in_of_2i(a, c.item), c.smallest);
+    EXPECT_EQ(has_between_1r(a, c.item, 0, last), present);
+    EXPECT_EQ(index_in_of_between_1r(a, c.item, 0, last), c.first_probe_hit);
+    EXPECT_EQ(has_between_2r(a, c.item, 0, size), present);
+    EXPECT_EQ(min_index_in_of_between_2r(a, c.item, 0, size), c.smallest);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Agreement with the standard algorithms
+
+// Sorted arrays of many sizes, from all-equal to nearly all distinct.
+std::vector<std::vector<long>> sorted_arrays(Random& random) {
+  std::vector<int> sizes;
+  for (int n = 0; n <= 100; ++n) sizes.push_back(n);
+  for (int n : {127, 128, 129, 255, 256, 257, 600, 1500}) sizes.push_back(n);
+  std::vector<std::vector<long>> arrays;
+  for (int n : sizes) {
+    for (int distinct : {1, 2, 3, n / 4 + 1, n + 1, 4 * n + 1}) {
+      // Exactly as large as it holds: AddressSanitizer sees a read past the
+      // end.
+      std::vector<long> a(static_cast<std::size_t>(n));
+      for (long& value : a) value = random.between(0, distinct - 1);
+      std::sort(a.begin(), a.end());
+      arrays.push_back(a);
+    }
+  }
+  return arrays;
+}
+
+// Items present and absent: below, inside and above the values.
+std::vector<long> items_for(std::vector<long> const& a, Random& random) {
+  long const top = a.empty() ? 0 : a.back();
+  std::vector<long> items{-1, 0, top, top + 1};
+  for (int k = 0; k < 6; ++k)
+    items.push_back(random.between(-1, static_cast<int>(top) + 1));
+  return items;
+}
+
+TEST(Searches, AgreeWithStandardAlgorithms) {
+  Random random(41);
+  for (std::vector<long> const& a : sorted_arrays(random)) {
+    int const n = static_cast<int>(a.size());
+    for (long const item : items_for(a, random)) {
+      SCOPED_TRACE("n=" + std::to_string(n) + " item " + std::to_string(item));
+      bool const present = std::binary_search(a.begin(), a.end(), item);
+      int const lower = static_cast<int>(
+          std::lower_bound(a.begin(), a.end(), item) - a.begin());
+      int const upper = static_cast<int>(
+          std::upper_bound(a.begin(), a.end(), item) - a.begin());
+      int const smallest = present ? lower : not_found;
+
+      EXPECT_EQ(has_1r(a, item), present);
+      EXPECT_EQ(has_1i(a, item), present);
+      EXPECT_EQ(has_2r(a, item), present);
+      EXPECT_EQ(has_2i(a, item), present);
+      EXPECT_EQ(min_index_in_of_2r(a, item), smallest);
+      EXPECT_EQ(min_index_in_of_2i(a, item), smallest);
+      int const hit = index_in_of_1r(a, item);
+      EXPECT_EQ(index_in_of_1i(a, item), hit);
+      if (present) {
+        ASSERT_TRUE(hit >= lower && hit < upper) << hit;
+      } else {
+        EXPECT_EQ(hit, not_found);
+      }
+
+      // Closed ranges [left, right] keep every element equal to the item
+      // inside: left <= lower and right >= upper - 1.
+      for (int left : {0, lower, random.between(0, lower)}) {
+        for (int right : {n - 1, upper - 1, random.between(upper - 1, n - 1)}) {
+          EXPECT_EQ(has_between_1r(a, item, left, right), present)
+              << left << ", " << right;
+          int const found = index_in_of_between_1r(a, item, left, right);
+          if (present) {
+            EXPECT_TRUE(found >= lower && found < upper)
+                << found << " in " << left << ", " << right;
+          } else {
+            EXPECT_EQ(found, not_found) << left << ", " << right;
+          }
+        }
+      }
+      // Half-open ranges [left, right) with left <= lower <= right.  The
+      // final test looks at `left` even when it equals `right`, so the
+      // answer is the first position not below the item, also when that is
+      // `right` itself.
+      for (int left : {0, lower, random.between(0, lower)}) {
+        for (int right : {n, lower, random.between(lower, n)}) {
+          EXPECT_EQ(has_between_2r(a, item, left, right), present)
+              << left << ", " << right;
+          EXPECT_EQ(min_index_in_of_between_2r(a, item, left, right), smallest)
+              << left << ", " << right;
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The recursive and iterative forms compare the same things in the same order
+
+}  // namespace
+
+// Outside the unnamed namespace: operators that no search calls yet draw no
+// unused-function warning there.
+namespace searches_test {
+
+// A key that writes every comparison it takes part in to a shared log: the
+// positions of the two operands ("item" for the searched item), in a fixed
+// order, so that `item < x` and `x > item` read alike.
+struct Logged {
+  int key;
+  int position;  // -1 for the item
+  std::string* log;
+
+  friend bool logged(Logged const& a, Logged const& b, bool result) {
+    auto name = [](int where) {
+      return where < 0 ? std::string("item") : std::to_string(where);
+    };
+    *a.log += name(std::min(a.position, b.position)) + ':' +
+              name(std::max(a.position, b.position)) + ' ';
+    return result;
+  }
+  friend bool operator<(Logged const& a, Logged const& b) {
+    return logged(a, b, a.key < b.key);
+  }
+  friend bool operator>(Logged const& a, Logged const& b) {
+    return logged(a, b, a.key > b.key);
+  }
+  friend bool operator<=(Logged const& a, Logged const& b) {
+    return logged(a, b, a.key <= b.key);
+  }
+  friend bool operator>=(Logged const& a, Logged const& b) {
+    return logged(a, b, a.key >= b.key);
+  }
+  friend bool operator==(Logged const& a, Logged const& b) {
+    return logged(a, b, a.key == b.key);
+  }
+  friend bool operator!=(Logged const& a, Logged const& b) {
+    return logged(a, b, a.key != b.key);
+  }
+};
+
+}  // namespace searches_test
+
+namespace {
+
+using searches_test::Logged;
+
+// The log of one call, and its result.
+template <typename Search>
+std::pair<std::string, int> logged_run(std::string& log, Search search) {
+  log.clear();
+  int const result = search();
+  return {log, result};
+}
+
+// Equal logs mean probes at the same positions in the same order, and the
+// same invariant checks between them.
+TEST(Searches, RecursiveAndIterativeFormsCompareAlike) {
+  Random random(51);
+  std::string log;
+  for (int n = 0; n <= 40; ++n) {
+    for (int distinct : {1, 3, n + 1}) {
+      std::vector<int> keys;
+      for (int i = 0; i < n; ++i)
+        keys.push_back(random.between(0, distinct - 1));
+      std::sort(keys.begin(), keys.end());
+      std::vector<Logged> a;
+      for (int i = 0; i < n; ++i) a.push_back({at(keys, i), i, &log});
+      for (int key = -1; key <= distinct; ++key) {
+        SCOPED_TRACE(to_text(keys) + " item " + std::to_string(key));
+        Logged const item{key, -1, &log};
+        auto const one_r =
+            logged_run(log, [&] { return index_in_of_1r(a, item); });
+        auto const one_i =
+            logged_run(log, [&] { return index_in_of_1i(a, item); });
+        auto const has_one_r =
+            logged_run(log, [&] { return has_1r(a, item) ? 1 : 0; });
+        auto const has_one_i =
+            logged_run(log, [&] { return has_1i(a, item) ? 1 : 0; });
+        EXPECT_EQ(one_r.first, one_i.first);
+        EXPECT_EQ(one_r.second, one_i.second);
+        EXPECT_EQ(has_one_r.first, one_r.first);
+        EXPECT_EQ(has_one_i.first, one_r.first);
+        EXPECT_EQ(has_one_i.second, one_r.second != not_found ? 1 : 0);
+
+        auto const two_r =
+            logged_run(log, [&] { return min_index_in_of_2r(a, item); });
+        auto const two_i =
+            logged_run(log, [&] { return min_index_in_of_2i(a, item); });
+        auto const has_two_r =
+            logged_run(log, [&] { return has_2r(a, item) ? 1 : 0; });
+        auto const has_two_i =
+            logged_run(log, [&] { return has_2i(a, item) ? 1 : 0; });
+        EXPECT_EQ(two_r.first, two_i.first);
+        EXPECT_EQ(two_r.second, two_i.second);
+        EXPECT_EQ(has_two_r.first, two_r.first);
+        EXPECT_EQ(has_two_i.first, two_r.first);
+        EXPECT_EQ(has_two_i.second, two_r.second != not_found ? 1 : 0);
+
+        // A log that missed the probes would make the comparison hollow.
+        if (n > 0) {
+          EXPECT_NE(one_r.first.find("item"), std::string::npos);
+          EXPECT_NE(two_r.first.find("item"), std::string::npos);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// Results of the sorts: equal to std::sort on the edge cases and on many
+// sizes and orders, sub-range sorts that touch nothing else, and the very
+// exchanges of the comb sort and the middle-pivot quicksort, made visible by
+// equal keys that remember where they started.
+
+#include <gtest/gtest.h>
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace {
+
+using namespace Pelvarin;
+using pelvarin_test::all_shapes;
+using pelvarin_test::converted;
+using pelvarin_test::keys_and_tags;
+using pelvarin_test::make_values;
+using pelvarin_test::Random;
+using pelvarin_test::Shape;
+using pelvarin_test::shape_name;
+using pelvarin_test::signed_zeros;
+using pelvarin_test::Tagged;
+using pelvarin_test::tagged;
+using pelvarin_test::to_text;
+using pelvarin_test::with_signs;
+
+template <typename T>
+std::vector<T> std_sorted(std::vector<T> array) {
+  std::sort(array.begin(), array.end());
+  return array;
+}
+
+// Each sort that accepts `values` gives the std::sort order: gapsort on
+// long and int, quicksort from one element, quicksort_old from two.
+void expect_all_sorts_agree(std::vector<int> const& values) {
+  std::vector<long> const expected = std_sorted(converted<long>(values));
+  std::vector<long> by_gapsort = converted<long>(values);
+  gapsort(by_gapsort);
+  EXPECT_EQ(by_gapsort, expected) << "gapsort";
+  std::vector<int> ints_by_gapsort = values;
+  gapsort(ints_by_gapsort);
+  EXPECT_EQ(ints_by_gapsort, std_sorted(values)) << "gapsort on int";
+  if (!values.empty()) {
+    std::vector<long> by_quicksort = converted<long>(values);
+    quicksort(by_quicksort);
+    EXPECT_EQ(by_quicksort, expected) << "quicksort";
+  }
+  if (values.size() >= 2) {
+    std::vector<int> by_quicksort_old = values;
+    quicksort_old(by_quicksort_old.data(),
+                  static_cast<int>(by_quicksort_old.size()));
+    EXPECT_EQ(by_quicksort_old, std_sorted(values)) << "quicksort_old";
+  }
+}
+
+TEST(Sorts, EdgeCases) {
+  Random random(61);
+  std::vector<int> many_duplicates(5000);
+  for (int& value : many_duplicates) value = random.between(-1000, 1000);
+  std::vector<std::vector<int>> const cases{
+      {},
+      {7},
+      {2, 1},
+      {1, 2},
+      {9, 4},
+      {3, 1, 2},
+      {5, 5, 5, 5, 5, 5, 5},
+      std::vector<int>(1000, 42),
+      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+      many_duplicates,
+  };
+  for (std::vector<int> const& values : cases) {
+    SCOPED_TRACE(values.size() > 20 ? std::to_string(values.size()) + " values"
+                                    : to_text(values));
+    expect_all_sorts_agree(values);
+  }
+  std::vector<int> nine_four{9, 4};
+  quicksort_old(nine_four.data(), 2);
+  EXPECT_EQ(nine_four, (std::vector<int>{4, 9}));
+}
+
+std::vector<int> sort_sizes() {
+  std::vector<int> sizes;
+  for (int n = 0; n <= 70; ++n) sizes.push_back(n);
+  for (int n : {100, 127, 128, 129, 255, 256, 257, 1000, 3000})
+    sizes.push_back(n);
+  return sizes;
+}
+
+TEST(Sorts, AgreeWithStdSortOnManySizesAndOrders) {
+  Random random(71);
+  for (Shape shape : all_shapes()) {
+    for (int n : sort_sizes()) {
+      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
+      expect_all_sorts_agree(make_values(shape, n, random));
+    }
+  }
+}
+
+// Sub-ranges [low, high] of random arrays: only that range may change.
+TEST(Sorts, SortBetweenAndSortSliceTouchOnlyTheirRange) {
+  Random random(81);
+  for (int n : {1, 2, 3, 5, 8, 17, 64, 100, 1000}) {
+    for (int round = 0; round < 12; ++round) {
+      std::vector<int> const values = make_values(
+          round % 2 ? Shape::few_values : Shape::thousands, n, random);
+      int low = random.between(0, n - 1);
+      int high = random.between(0, n - 1);
+      if (round == 0) low = high;
+      if (round == 1) low = 0, high = n - 1;
+      if (low > high) std::swap(low, high);
+      SCOPED_TRACE("n=" + std::to_string(n) + " [" + std::to_string(low) +
+                   ", " + std::to_string(high) + "]");
+      std::vector<int> expected = values;
+      std::sort(expected.begin() + low, expected.begin() + high + 1);
+
+      std::vector<long> by_sort_between = converted<long>(values);
+      sort_between(by_sort_between, low, high);
+      EXPECT_EQ(by_sort_between, converted<long>(expected)) << "sort_between";
+      std::vector<int> by_sort_slice = values;
+      sort_slice(by_sort_slice.data(), low, high);
+      EXPECT_EQ(by_sort_slice, expected) << "sort_slice";
+    }
+  }
+}
+
+// Keys from a small range with their starting positions as tags: a sort
+// that exchanged differently from the reference would in all likelihood
+// leave some equal keys in another order.
+TEST(Sorts, GapsortAndQuicksortExchangeExactlyAsTheReferences) {
+  Random random(91);
+  for (Shape shape : all_shapes()) {
+    for (int n : sort_sizes()) {
+      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
+      std::vector<int> keys = make_values(shape, n, random);
+      // Fewer distinct keys, so that tags have something to show.
+      for (int& key : keys) key %= 5;
+      std::vector<Tagged> const start = tagged(keys);
+
+      std::vector<Tagged> by_gapsort = start;
+      std::vector<Tagged> by_reference = start;
+      gapsort(by_gapsort);
+      pelvarin_test::reference_gapsort(by_reference);
+      EXPECT_EQ(keys_and_tags(by_gapsort), keys_and_tags(by_reference))
+          << "gapsort";
+      if (n == 0) continue;
+
+      std::vector<Tagged> by_quicksort = start;
+      by_reference = start;
+      quicksort(by_quicksort);
+      pelvarin_test::reference_quicksort(by_reference.data(), 0, n - 1);
+      EXPECT_EQ(keys_and_tags(by_quicksort), keys_and_tags(by_reference))
+          << "quicksort";
+
+      int low = random.between(0, n - 1);
+      int high = random.between(0, n - 1);
+      if (low > high) std::swap(low, high);
+      std::vector<Tagged> by_sort_between = start;
+      by_reference = start;
+      sort_between(by_sort_between, low, high);
+      pelvarin_test::reference_quicksort(by_reference.data(), low, high);
+      EXPECT_EQ(keys_and_tags(by_sort_between), keys_and_tags(by_reference))
+          << "sort_between " << low << ", " << high;
+    }
+  }
+}
+
+// The same for doubles, whose passes may run other code than Tagged's; the
+// two signed zeros play the part of the tags.
+TEST(Sorts, ArithmeticElementsExchangeExactlyAsTheReferences) {
+  Random random(101);
+  for (Shape shape : all_shapes()) {
+    for (int n : sort_sizes()) {
+      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
+      std::vector<int> keys = make_values(shape, n, random);
+      for (int& key : keys) key = key < 0 ? -key : key;
+      std::vector<double> const start = signed_zeros(keys);
+
+      std::vector<double> by_gapsort = start;
+      std::vector<double> by_reference = start;
+      gapsort(by_gapsort);
+      pelvarin_test::reference_gapsort(by_reference);
+      EXPECT_EQ(with_signs(by_gapsort), with_signs(by_reference)) << "gapsort";
+      if (n == 0) continue;
+
+      std::vector<double> by_quicksort = start;
+      by_reference = start;
+      quicksort(by_quicksort);
+      pelvarin_test::reference_quicksort(by_reference.data(), 0, n - 1);
+      EXPECT_EQ(with_signs(by_quicksort), with_signs(by_reference))
+          << "quicksort";
+    }
+  }
+}
+
+// The gap is divided in single precision: from a gap of 1363150 on, some
+// quotients truncate one higher than in double precision or in exact
+// arithmetic (1363150 / 1.3 gives 1048577, not 1048576), and so do the
+// exchanges that follow.  Smaller arrays cannot show it.
+TEST(Sorts, GapsortDividesTheGapInSinglePrecision) {
+  Random random(111);
+  std::vector<int> keys(1363150);
+  for (int& key : keys) key = random.between(0, 3);
+  std::vector<double> by_gapsort = signed_zeros(keys);
+  std::vector<double> by_reference = by_gapsort;
+  gapsort(by_gapsort);
+  pelvarin_test::reference_gapsort(by_reference);
+  std::vector<int> const result = with_signs(by_gapsort);
+  std::vector<int> const expected = with_signs(by_reference);
+  auto const difference =
+      std::mismatch(result.begin(), result.end(), expected.begin());
+  EXPECT_TRUE(difference.first == result.end())
+      << "first difference at position " << (difference.first - result.begin());
+}
+
+}  // namespace
