@@ -130,6 +130,24 @@ TEST(Sorts, SortBetweenAndSortSliceTouchOnlyTheirRange) {
   }
 }
 
+// An empty range (low above high) passes sort_slice's checks; it must sort
+// nothing and read nothing outside the values.  Each array is exactly as
+// large as it must be, so a sanitizer build also sees any stray read.
+TEST(Sorts, SortSliceOfAnEmptyRangeChangesNothing) {
+  struct Case {
+    std::vector<int> values;
+    int low;
+    int high;
+  };
+  Case const cases[] = {
+      {{7}, 1, 0}, {{9, 4}, 1, 0}, {{9, 4}, 2, 1}, {{5, 3, 1}, 2, 0}};
+  for (Case const& c : cases) {
+    std::vector<int> values = c.values;
+    sort_slice(values.data(), c.low, c.high);
+    EXPECT_EQ(values, c.values) << "low " << c.low << " high " << c.high;
+  }
+}
+
 // Keys from a small range with their starting positions as tags: a sort
 // that exchanged differently from the reference would in all likelihood
 // leave some equal keys in another order.
