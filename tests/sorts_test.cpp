@@ -217,6 +217,67 @@ TEST(Sorts, ArithmeticElementsExchangeExactlyAsTheReferences) {
   }
 }
 
+// The passes that share one sweep make the same exchanges as the same passes
+// one after the other, read from the state between them: arrays that are not
+// yet sorted, so any difference shows.  Long elements take the vector kernels,
+// int the portable ones; start gaps at and below the limit, arrays within one
+// step and across many, and the flag of the last pass whether its one exchange
+// falls in the first step, the last one or nowhere.
+template <typename T>
+void expect_sweep_equals_separate_passes(std::vector<T> const& start, int gap) {
+  std::vector<T> swept = start;
+  bool const swept_exchanged =
+      detail::passes_in_one_sweep(swept.data(), swept.size(), gap);
+  std::vector<T> separate = start;
+  bool separate_exchanged = false;
+  do {
+    gap = detail::next_gap(gap);
+    separate_exchanged = detail::walk_gap_pass(separate.data(), separate.size(),
+                                               static_cast<std::size_t>(gap));
+  } while (gap > 1);
+  EXPECT_EQ(swept_exchanged, separate_exchanged);
+  auto const difference =
+      std::mismatch(swept.begin(), swept.end(), separate.begin());
+  EXPECT_TRUE(difference.first == swept.end())
+      << "first difference at position " << (difference.first - swept.begin());
+}
+
+TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
+  Random random(121);
+  // The largest gap that a sweep starts from.
+  int limit_start = detail::sweep_gap_limit;
+  while (detail::sweep_pays<long>(limit_start + 1)) ++limit_start;
+  ASSERT_GT(limit_start, detail::sweep_gap_limit);
+  struct Case {
+    int size;
+    int gap;
+  };
+  for (Case const c :
+       {Case{2, 2}, Case{100, 100}, Case{5000, 5000}, Case{5000, 40},
+        Case{70000, 70000}, Case{200000, limit_start}, Case{300000, 1000}}) {
+    SCOPED_TRACE("size=" + std::to_string(c.size) +
+                 " gap=" + std::to_string(c.gap));
+    std::vector<long> wide(static_cast<std::size_t>(c.size));
+    for (long& value : wide) value = random.between(-1000000, 1000000);
+    expect_sweep_equals_separate_passes(wide, c.gap);
+    std::vector<int> few(static_cast<std::size_t>(c.size));
+    for (int& value : few) value = random.between(0, 3);
+    expect_sweep_equals_separate_passes(few, c.gap);
+
+    std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
+    for (std::size_t i = 0; i < sorted_values.size(); ++i)
+      sorted_values[i] = static_cast<long>(i);
+    expect_sweep_equals_separate_passes(sorted_values, c.gap);
+    std::vector<long> last_two_swapped = sorted_values;
+    std::swap(last_two_swapped[last_two_swapped.size() - 2],
+              last_two_swapped.back());
+    expect_sweep_equals_separate_passes(last_two_swapped, c.gap);
+    std::vector<long> first_two_swapped = sorted_values;
+    std::swap(first_two_swapped[0], first_two_swapped[1]);
+    expect_sweep_equals_separate_passes(first_two_swapped, c.gap);
+  }
+}
+
 // The gap is divided in single precision: from a gap of 1363150 on, some
 // quotients truncate one higher than in double precision or in exact
 // arithmetic (1363150 / 1.3 gives 1048577, not 1048576), and so do the
