@@ -64,6 +64,18 @@ bool operator>(Fickle a, Fickle b) {
   return ++fickle_questions > 1 && a.value > b.value;
 }
 
+// A `>` that turns once the sort is done: in quicksort of {1, 2} the
+// partition asks it twice and sort_between's final check once, all answered
+// truly; the fourth question, quicksort's own check, gets "greater".
+int turncoat_questions = 0;
+struct Turncoat {
+  int value;
+};
+bool operator<(Turncoat a, Turncoat b) { return a.value < b.value; }
+bool operator>(Turncoat a, Turncoat b) {
+  return ++turncoat_questions == 4 || a.value > b.value;
+}
+
 std::vector<int> const empty{};
 std::vector<int> const ascending{10, 20, 30};
 std::vector<int> const unsorted{2, 1};
@@ -385,6 +397,18 @@ ContractCase const contract_cases[] = {
      "sorted_between (array, low, high)",
      [] {
        std::vector<int> values{0, 1, 2};
+       P::quicksort(values);
+     }},
+    {"quicksort_comparison_turning_after_the_sort",
+     [] {
+       turncoat_questions = 0;
+       std::vector<Turncoat> values{{1}, {2}};
+       P::quicksort(values);
+     },
+     "sorted (array)",
+     [] {
+       turncoat_questions = 5;
+       std::vector<Turncoat> values{{1}, {2}};
        P::quicksort(values);
      }},
     {"gapsort_comparison_changing_its_answer",
