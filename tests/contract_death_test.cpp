@@ -84,8 +84,8 @@ std::vector<int> const inner_descent{1, 3, 2, 4};
 std::vector<int> const descent_at_end{10, 30, 20};
 std::vector<int> const all_equal{20, 20, 20};
 std::vector<int> const descent_below_left{30, 10, 10};
-std::vector<double> const not_a_number{
-    std::numeric_limits<double>::quiet_NaN()};
+double const nan = std::numeric_limits<double>::quiet_NaN();
+std::vector<double> const not_a_number{nan};
 std::vector<double> const one{1.0};
 
 struct ContractCase {
@@ -389,6 +389,28 @@ ContractCase const contract_cases[] = {
      [] { static_cast<void>(P::index_in_of_1i(not_a_number, 1.0)); },
      "item == array[mid]",
      [] { static_cast<void>(P::index_in_of_1i(one, 1.0)); }},
+    // The iterative forms check the invariant again after every pass: here
+    // it holds before the loop and breaks at the first pass.
+    {"index_in_of_1i_invariant_broken_by_a_pass",
+     [] {
+       std::vector<double> const values{1.0, nan};
+       static_cast<void>(P::index_in_of_1i(values, 0.5));
+     },
+     "greater_after(array, item, right)",
+     [] {
+       std::vector<double> const values{1.0, 2.0};
+       static_cast<void>(P::index_in_of_1i(values, 0.5));
+     }},
+    {"min_index_in_of_2i_invariant_broken_by_a_pass",
+     [] {
+       std::vector<double> const values{nan, 1.0};
+       static_cast<void>(P::min_index_in_of_2i(values, 2.0));
+     },
+     "less_before(array, item, left)",
+     [] {
+       std::vector<double> const values{0.0, 1.0};
+       static_cast<void>(P::min_index_in_of_2i(values, 2.0));
+     }},
     {"quicksort_greater_copied_from_less",
      [] {
        std::vector<Mirrored> values{{0}, {1}, {2}};
