@@ -139,17 +139,8 @@ struct Guarded {
   friend bool operator>(Guarded const& a, Guarded const& b) {
     return counted(a, b, a.key > b.key);
   }
-  friend bool operator<=(Guarded const& a, Guarded const& b) {
-    return counted(a, b, a.key <= b.key);
-  }
-  friend bool operator>=(Guarded const& a, Guarded const& b) {
-    return counted(a, b, a.key >= b.key);
-  }
   friend bool operator==(Guarded const& a, Guarded const& b) {
     return counted(a, b, a.key == b.key);
-  }
-  friend bool operator!=(Guarded const& a, Guarded const& b) {
-    return counted(a, b, a.key != b.key);
   }
 };
 
@@ -413,52 +404,34 @@ void expect_plain_results_with_one_offender(Random& random) {
   }
 }
 
+// Runs `check(T{})` for each element type whose scans take their own path:
+// 64-bit integers (vector kernels chosen at run time), narrower and unsigned
+// integers, and floating point.
+template <typename Check>
+void for_each_element_type(Check check) {
+  auto const run = [&](char const* name, auto type) {
+    SCOPED_TRACE(name);
+    check(type);
+  };
+  run("long", long{});
+  run("int", int{});
+  run("short", short{});
+  run("unsigned long", static_cast<unsigned long>(0));
+  run("double", double{});
+}
+
 TEST(Predicates, AgreeWithPlainLoopsOnRandomArrays) {
   Random random(21);
-  {
-    SCOPED_TRACE("long");
-    expect_plain_results_on_random_arrays<long>(random);
-  }
-  {
-    SCOPED_TRACE("int");
-    expect_plain_results_on_random_arrays<int>(random);
-  }
-  {
-    SCOPED_TRACE("short");
-    expect_plain_results_on_random_arrays<short>(random);
-  }
-  {
-    SCOPED_TRACE("unsigned long");
-    expect_plain_results_on_random_arrays<unsigned long>(random);
-  }
-  {
-    SCOPED_TRACE("double");
-    expect_plain_results_on_random_arrays<double>(random);
-  }
+  for_each_element_type([&](auto type) {
+    expect_plain_results_on_random_arrays<decltype(type)>(random);
+  });
 }
 
 TEST(Predicates, AgreeWithPlainLoopsWithOneOffenderAtEveryPosition) {
   Random random(31);
-  {
-    SCOPED_TRACE("long");
-    expect_plain_results_with_one_offender<long>(random);
-  }
-  {
-    SCOPED_TRACE("int");
-    expect_plain_results_with_one_offender<int>(random);
-  }
-  {
-    SCOPED_TRACE("short");
-    expect_plain_results_with_one_offender<short>(random);
-  }
-  {
-    SCOPED_TRACE("unsigned long");
-    expect_plain_results_with_one_offender<unsigned long>(random);
-  }
-  {
-    SCOPED_TRACE("double");
-    expect_plain_results_with_one_offender<double>(random);
-  }
+  for_each_element_type([&](auto type) {
+    expect_plain_results_with_one_offender<decltype(type)>(random);
+  });
 }
 
 }  // namespace

@@ -191,17 +191,8 @@ struct Logged {
   friend bool operator>(Logged const& a, Logged const& b) {
     return logged(a, b, a.key > b.key);
   }
-  friend bool operator<=(Logged const& a, Logged const& b) {
-    return logged(a, b, a.key <= b.key);
-  }
-  friend bool operator>=(Logged const& a, Logged const& b) {
-    return logged(a, b, a.key >= b.key);
-  }
   friend bool operator==(Logged const& a, Logged const& b) {
     return logged(a, b, a.key == b.key);
-  }
-  friend bool operator!=(Logged const& a, Logged const& b) {
-    return logged(a, b, a.key != b.key);
   }
 };
 

@@ -144,17 +144,8 @@ inline bool operator<(Tagged const& a, Tagged const& b) {
 inline bool operator>(Tagged const& a, Tagged const& b) {
   return a.key > b.key;
 }
-inline bool operator<=(Tagged const& a, Tagged const& b) {
-  return a.key <= b.key;
-}
-inline bool operator>=(Tagged const& a, Tagged const& b) {
-  return a.key >= b.key;
-}
 inline bool operator==(Tagged const& a, Tagged const& b) {
   return a.key == b.key;
-}
-inline bool operator!=(Tagged const& a, Tagged const& b) {
-  return a.key != b.key;
 }
 
 inline std::vector<Tagged> tagged(std::vector<int> const& keys) {
