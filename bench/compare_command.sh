@@ -95,7 +95,7 @@ compare() {
 
 echo "search_tester:    $checked"
 echo "unchecked_tester: $unchecked"
-compare 1000000 7
+compare 1000000 11
 compare 10000000 5
 
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "holds" : "does not hold") }'; }

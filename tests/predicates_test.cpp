@@ -252,9 +252,10 @@ std::vector<T> from_ranks(std::vector<int> const& ranks) {
 }
 
 // Lengths 0 .. 70 put a bound at every offset within blocks of up to 32
-// elements; these longer ones sit just around multiples of 16 and 32, and
-// of the 128 positions that four parts of one block each take, up to parts
-// of five blocks.
+// elements; these longer ones sit just around multiples of 16 and 32, of
+// the 128 positions that four parts of one block each take, up to parts of
+// five blocks, and of 1024, from where a range first walks to a 32-byte
+// boundary.
 std::vector<int> long_lengths() {
   std::vector<int> lengths;
   for (int m = 80; m <= 288; m += 16)
@@ -262,6 +263,7 @@ std::vector<int> long_lengths() {
   lengths.push_back(300);
   for (int m = 384; m <= 640; m += 128)
     for (int n : {m - 1, m, m + 1}) lengths.push_back(n);
+  for (int n : {1024, 1025, 1026, 1100}) lengths.push_back(n);
   return lengths;
 }
 
