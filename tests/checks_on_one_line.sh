@@ -4,7 +4,7 @@
 set -euo pipefail
 awk '
   /^[[:space:]]*(#|\/\/)/ { next }
-  /PELVARIN_CHECK(_AS)?\(/ {
+  /PELVARIN_CHECK(_AS|_FOR)?\(/ {
     ++checks
     line = $0
     opened = gsub(/\(/, "(", line)

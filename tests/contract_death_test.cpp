@@ -39,10 +39,12 @@ std::string literal_pattern(std::string_view text) {
   return pattern;
 }
 
-// The assert()-shaped diagnostic of a failed check with expression `text`.
-std::string failure_message(std::string_view text) {
-  return "PelvarinM:[0-9]+: [^\n]*: Assertion `" + literal_pattern(text) +
-         "' failed\\.";
+// The assert()-shaped diagnostic of a check with expression `text`, failed
+// in `function`: the operation the test called, or the one it handed over
+// to, never a helper the caller does not know.
+std::string failure_message(std::string_view function, std::string_view text) {
+  return "PelvarinM:[0-9]+: " + literal_pattern(function) + ": Assertion `" +
+         literal_pattern(text) + "' failed\\.";
 }
 
 // `>` is a slip-of-the-pen copy of `<`: the two operators no longer mirror
@@ -91,8 +93,9 @@ std::vector<double> const one{1.0};
 struct ContractCase {
   char const* name;
   void (*call)();
-  char const* text;     // the expression text the call must stop at
-  void (*neighbour)();  // a nearby valid call that must return, if any
+  char const* function;  // the function the message names
+  char const* text;      // the expression text the call must stop at
+  void (*neighbour)();   // a nearby valid call that must return, if any
 };
 
 void PrintTo(ContractCase const& c, std::ostream* out) { *out << c.name; }
@@ -101,156 +104,163 @@ ContractCase const contract_cases[] = {
     // Range predicates.
     {"sorted_between_left_below_zero",
      [] { static_cast<void>(P::sorted_between(ascending, -1, 0)); },
-     "0 <= left",
+     "sorted_between", "0 <= left",
      [] { static_cast<void>(P::sorted_between(ascending, 0, 0)); }},
     {"sorted_between_right_at_size",
      [] { static_cast<void>(P::sorted_between(ascending, 0, 3)); },
-     "right < array.size()",
+     "sorted_between", "right < array.size()",
      [] { static_cast<void>(P::sorted_between(ascending, 0, 2)); }},
     {"sorted_between_right_zero_on_empty_array",
      [] { static_cast<void>(P::sorted_between(empty, 0, 0)); },
-     "right < array.size()",
+     "sorted_between", "right < array.size()",
      [] { static_cast<void>(P::sorted_between(empty, 0, -1)); }},
     {"sorted_between_both_ends_bad_reports_left",
      [] { static_cast<void>(P::sorted_between(ascending, -1, 3)); },
-     "0 <= left", nullptr},
+     "sorted_between", "0 <= left", nullptr},
     {"less_before_left_above_size",
-     [] { static_cast<void>(P::less_before(ascending, 15, 4)); },
+     [] { static_cast<void>(P::less_before(ascending, 15, 4)); }, "less_before",
      "left <= array.size()",
      [] { static_cast<void>(P::less_before(ascending, 15, 3)); }},
     {"less_before_negative_left",
      [] { static_cast<void>(P::less_before(ascending, 15, -1)); },
-     "left <= array.size()",
+     "less_before", "left <= array.size()",
      [] { static_cast<void>(P::less_before(ascending, 15, 0)); }},
     {"greater_after_right_minus_two",
      [] { static_cast<void>(P::greater_after(ascending, 15, -2)); },
-     "-1 <= right",
+     "greater_after", "-1 <= right",
      [] { static_cast<void>(P::greater_after(ascending, 15, -1)); }},
     {"greaterequal_from_right_minus_two",
      [] { static_cast<void>(P::greaterequal_from(ascending, 15, -2)); },
-     "-1 <= right",
+     "greaterequal_from", "-1 <= right",
      [] { static_cast<void>(P::greaterequal_from(ascending, 15, -1)); }},
 
     // Search entries on an unsorted array.
     {"has_1r_unsorted", [] { static_cast<void>(P::has_1r(unsorted, 1)); },
-     "sorted(array)", [] { static_cast<void>(P::has_1r(sorted_pair, 1)); }},
+     "has_1r", "sorted(array)",
+     [] { static_cast<void>(P::has_1r(sorted_pair, 1)); }},
     {"has_1i_unsorted", [] { static_cast<void>(P::has_1i(unsorted, 1)); },
-     "sorted(array)", [] { static_cast<void>(P::has_1i(sorted_pair, 1)); }},
+     "has_1i", "sorted(array)",
+     [] { static_cast<void>(P::has_1i(sorted_pair, 1)); }},
     {"has_2r_unsorted", [] { static_cast<void>(P::has_2r(unsorted, 1)); },
-     "sorted(array)", [] { static_cast<void>(P::has_2r(sorted_pair, 1)); }},
+     "has_2r", "sorted(array)",
+     [] { static_cast<void>(P::has_2r(sorted_pair, 1)); }},
     {"has_2i_unsorted", [] { static_cast<void>(P::has_2i(unsorted, 1)); },
-     "sorted(array)", [] { static_cast<void>(P::has_2i(sorted_pair, 1)); }},
+     "has_2i", "sorted(array)",
+     [] { static_cast<void>(P::has_2i(sorted_pair, 1)); }},
     {"index_in_of_1r_unsorted",
-     [] { static_cast<void>(P::index_in_of_1r(unsorted, 1)); }, "sorted(array)",
+     [] { static_cast<void>(P::index_in_of_1r(unsorted, 1)); },
+     "index_in_of_1r", "sorted(array)",
      [] { static_cast<void>(P::index_in_of_1r(sorted_pair, 1)); }},
     {"index_in_of_1i_unsorted",
-     [] { static_cast<void>(P::index_in_of_1i(unsorted, 1)); }, "sorted(array)",
+     [] { static_cast<void>(P::index_in_of_1i(unsorted, 1)); },
+     "index_in_of_1i", "sorted(array)",
      [] { static_cast<void>(P::index_in_of_1i(sorted_pair, 1)); }},
     {"min_index_in_of_2r_unsorted",
      [] { static_cast<void>(P::min_index_in_of_2r(unsorted, 1)); },
-     "sorted(array)",
+     "min_index_in_of_2r", "sorted(array)",
      [] { static_cast<void>(P::min_index_in_of_2r(sorted_pair, 1)); }},
     {"min_index_in_of_2i_unsorted",
      [] { static_cast<void>(P::min_index_in_of_2i(unsorted, 1)); },
-     "sorted(array)",
+     "min_index_in_of_2i", "sorted(array)",
      [] { static_cast<void>(P::min_index_in_of_2i(sorted_pair, 1)); }},
 
     // The closed-range step called directly.  Where the neighbour is the
     // empty range [1, 0] of 10 20 30, 15 lies between its two sides.
     {"closed_left_below_zero_before_less_before",
      [] { static_cast<void>(P::has_between_1r(ascending, 15, -1, 2)); },
-     "0 <= left",
+     "has_between_1r", "0 <= left",
      [] { static_cast<void>(P::has_between_1r(ascending, 15, 0, 2)); }},
     {"closed_left_below_zero_in_unsorted_range",
      [] {
        static_cast<void>(P::index_in_of_between_1r(inner_descent, 0, -1, 3));
      },
-     "0 <= left", nullptr},
+     "index_in_of_between_1r", "0 <= left", nullptr},
     {"closed_left_below_zero_before_left_above_right_plus_one",
      [] { static_cast<void>(P::has_between_1r(ascending, 15, -1, -3)); },
-     "0 <= left", nullptr},
+     "has_between_1r", "0 <= left", nullptr},
     {"closed_left_two_above_right",
      [] { static_cast<void>(P::has_between_1r(ascending, 15, 2, 0)); },
-     "left <= right + 1",
+     "has_between_1r", "left <= right + 1",
      [] { static_cast<void>(P::has_between_1r(ascending, 15, 1, 0)); }},
     {"closed_left_int_max_right_zero",
      [] {
        static_cast<void>(P::index_in_of_between_1r(ascending, 15, int_max, 0));
      },
-     "left <= right + 1",
+     "index_in_of_between_1r", "left <= right + 1",
      [] { static_cast<void>(P::index_in_of_between_1r(ascending, 15, 1, 0)); }},
     {"closed_left_above_right_plus_one_before_right_at_size",
      [] { static_cast<void>(P::has_between_1r(ascending, 15, 5, 3)); },
-     "left <= right + 1", nullptr},
+     "has_between_1r", "left <= right + 1", nullptr},
     {"closed_right_at_size",
      [] { static_cast<void>(P::index_in_of_between_1r(ascending, 15, 0, 3)); },
-     "right < array.size()",
+     "index_in_of_between_1r", "right < array.size()",
      [] { static_cast<void>(P::index_in_of_between_1r(ascending, 15, 0, 2)); }},
     {"closed_right_zero_on_empty_array",
      [] { static_cast<void>(P::has_between_1r(empty, 15, 0, 0)); },
-     "right < array.size()",
+     "has_between_1r", "right < array.size()",
      [] { static_cast<void>(P::has_between_1r(empty, 15, 0, -1)); }},
     // right + 1 would overflow here, yet "left <= right + 1" holds.
     {"closed_right_int_max_passes_left_check",
      [] { static_cast<void>(P::has_between_1r(ascending, 15, 0, int_max)); },
-     "right < array.size()", nullptr},
+     "has_between_1r", "right < array.size()", nullptr},
     {"closed_left_and_right_int_max_pass_left_check",
      [] {
        static_cast<void>(
            P::index_in_of_between_1r(ascending, 15, int_max, int_max));
      },
-     "right < array.size()", nullptr},
+     "index_in_of_between_1r", "right < array.size()", nullptr},
     {"closed_range_with_descent",
      [] { static_cast<void>(P::has_between_1r(inner_descent, 0, 0, 2)); },
-     "sorted_between(array, left, right)",
+     "has_between_1r", "sorted_between(array, left, right)",
      [] { static_cast<void>(P::has_between_1r(inner_descent, 0, 0, 1)); }},
     {"closed_unsorted_before_less_before",
      [] {
        static_cast<void>(P::index_in_of_between_1r(descent_at_end, 5, 1, 2));
      },
-     "sorted_between(array, left, right)", nullptr},
+     "index_in_of_between_1r", "sorted_between(array, left, right)", nullptr},
     {"closed_equal_element_below_left",
      [] { static_cast<void>(P::index_in_of_between_1r(ascending, 20, 2, 2)); },
-     "less_before(array, item, left)",
+     "index_in_of_between_1r", "less_before(array, item, left)",
      [] { static_cast<void>(P::index_in_of_between_1r(ascending, 20, 1, 2)); }},
     {"closed_less_before_before_greater_after",
      [] { static_cast<void>(P::has_between_1r(all_equal, 20, 1, 1)); },
-     "less_before(array, item, left)", nullptr},
+     "has_between_1r", "less_before(array, item, left)", nullptr},
     {"closed_equal_element_above_right",
      [] { static_cast<void>(P::has_between_1r(ascending, 20, 0, 0)); },
-     "greater_after(array, item, right)",
+     "has_between_1r", "greater_after(array, item, right)",
      [] { static_cast<void>(P::has_between_1r(ascending, 20, 0, 1)); }},
 
     // The half-open step called directly.
     {"half_open_left_below_zero_before_less_before",
      [] { static_cast<void>(P::has_between_2r(ascending, 15, -1, 3)); },
-     "0 <= left",
+     "has_between_2r", "0 <= left",
      [] { static_cast<void>(P::has_between_2r(ascending, 15, 0, 3)); }},
     {"half_open_left_below_zero_before_left_above_right",
      [] {
        static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, -1, -2));
      },
-     "0 <= left", nullptr},
+     "min_index_in_of_between_2r", "0 <= left", nullptr},
     {"half_open_left_above_right",
      [] { static_cast<void>(P::has_between_2r(ascending, 25, 3, 2)); },
-     "left <= right",
+     "has_between_2r", "left <= right",
      [] { static_cast<void>(P::has_between_2r(ascending, 25, 2, 2)); }},
     {"half_open_left_above_right_before_right_above_size",
      [] {
        static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, 5, 4));
      },
-     "left <= right", nullptr},
+     "min_index_in_of_between_2r", "left <= right", nullptr},
     {"half_open_right_above_size",
      [] {
        static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, 0, 4));
      },
-     "right <= array.size()",
+     "min_index_in_of_between_2r", "right <= array.size()",
      [] {
        static_cast<void>(P::min_index_in_of_between_2r(ascending, 15, 0, 3));
      }},
     // right = size: the sortedness check stops at the last position.
     {"half_open_range_to_size_with_descent",
      [] { static_cast<void>(P::has_between_2r(descent_at_end, 5, 0, 3)); },
+     "has_between_2r",
      "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
      [] { static_cast<void>(P::has_between_2r(descent_at_end, 5, 0, 1)); }},
     // The check reaches position `right` itself: 10 30 of [0, 2) are in
@@ -260,6 +270,7 @@ ContractCase const contract_cases[] = {
        static_cast<void>(
            P::min_index_in_of_between_2r(descent_at_end, 5, 0, 2));
      },
+     "min_index_in_of_between_2r",
      "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
      [] {
        static_cast<void>(
@@ -270,23 +281,24 @@ ContractCase const contract_cases[] = {
        static_cast<void>(
            P::min_index_in_of_between_2r(descent_at_end, 5, 1, 3));
      },
+     "min_index_in_of_between_2r",
      "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
      nullptr},
     {"half_open_equal_element_below_left",
      [] {
        static_cast<void>(P::min_index_in_of_between_2r(ascending, 20, 2, 3));
      },
-     "less_before(array, item, left)",
+     "min_index_in_of_between_2r", "less_before(array, item, left)",
      [] {
        static_cast<void>(P::min_index_in_of_between_2r(ascending, 20, 1, 3));
      }},
     {"half_open_less_before_before_greaterequal_from",
      [] { static_cast<void>(P::has_between_2r(descent_below_left, 20, 1, 2)); },
-     "less_before(array, item, left)", nullptr},
+     "has_between_2r", "less_before(array, item, left)", nullptr},
     // An element equal to the item at `right` is allowed.
     {"half_open_smaller_element_from_right",
      [] { static_cast<void>(P::has_between_2r(ascending, 25, 0, 1)); },
-     "greaterequal_from(array, item, right)",
+     "has_between_2r", "greaterequal_from(array, item, right)",
      [] { static_cast<void>(P::has_between_2r(ascending, 20, 0, 1)); }},
 
     // Sorts called with a wrong range.
@@ -295,7 +307,7 @@ ContractCase const contract_cases[] = {
        std::vector<int> values;
        P::quicksort(values);
      },
-     "0 <= low && low <= high && high < array.size()",
+     "sort_between", "0 <= low && low <= high && high < array.size()",
      [] {
        std::vector<int> values{7};
        P::quicksort(values);
@@ -305,7 +317,7 @@ ContractCase const contract_cases[] = {
        std::vector<int> values{3, 1, 2};
        P::sort_between(values, -1, 2);
      },
-     "0 <= low && low <= high && high < array.size()",
+     "sort_between", "0 <= low && low <= high && high < array.size()",
      [] {
        std::vector<int> values{3, 1, 2};
        P::sort_between(values, 0, 2);
@@ -315,7 +327,7 @@ ContractCase const contract_cases[] = {
        std::vector<int> values{3, 1, 2};
        P::sort_between(values, 2, 1);
      },
-     "0 <= low && low <= high && high < array.size()",
+     "sort_between", "0 <= low && low <= high && high < array.size()",
      [] {
        std::vector<int> values{3, 1, 2};
        P::sort_between(values, 1, 1);
@@ -325,7 +337,7 @@ ContractCase const contract_cases[] = {
        std::vector<int> values{3, 1, 2};
        P::sort_between(values, 0, 3);
      },
-     "0 <= low && low <= high && high < array.size()",
+     "sort_between", "0 <= low && low <= high && high < array.size()",
      [] {
        std::vector<int> values{3, 1, 2};
        P::sort_between(values, 1, 2);
@@ -335,7 +347,7 @@ ContractCase const contract_cases[] = {
        int values[] = {5};
        P::quicksort_old(values, 1);
      },
-     "length > 1",
+     "quicksort_old", "length > 1",
      [] {
        int values[] = {9, 4};
        P::quicksort_old(values, 2);
@@ -345,19 +357,19 @@ ContractCase const contract_cases[] = {
        int values[] = {5};
        P::quicksort_old(values, 0);
      },
-     "length > 1", nullptr},
+     "quicksort_old", "length > 1", nullptr},
     {"quicksort_old_negative_length",
      [] {
        int values[] = {5};
        P::quicksort_old(values, -1);
      },
-     "length > 1", nullptr},
+     "quicksort_old", "length > 1", nullptr},
     {"sort_slice_low_below_zero",
      [] {
        int values[] = {3, 1, 2};
        P::sort_slice(values, -1, 2);
      },
-     "low >= 0",
+     "sort_slice", "low >= 0",
      [] {
        int values[] = {3, 1, 2};
        P::sort_slice(values, 0, 2);
@@ -367,7 +379,7 @@ ContractCase const contract_cases[] = {
        int values[] = {3, 1, 2};
        P::sort_slice(values, 0, -1);
      },
-     "high >= 0",
+     "sort_slice", "high >= 0",
      [] {
        int values[] = {3, 1, 2};
        P::sort_slice(values, 0, 0);
@@ -377,17 +389,17 @@ ContractCase const contract_cases[] = {
        int values[] = {3, 1, 2};
        P::sort_slice(values, -1, -1);
      },
-     "low >= 0", nullptr},
+     "sort_slice", "low >= 0", nullptr},
 
     // Element types whose comparisons are not a consistent total order:
     // the checks that no wrong range can reach still guard against them.
     {"index_in_of_1r_item_unordered_against_nan",
      [] { static_cast<void>(P::index_in_of_1r(not_a_number, 1.0)); },
-     "item == array[mid]",
+     "index_in_of_1r", "item == array[mid]",
      [] { static_cast<void>(P::index_in_of_1r(one, 1.0)); }},
     {"index_in_of_1i_item_unordered_against_nan",
      [] { static_cast<void>(P::index_in_of_1i(not_a_number, 1.0)); },
-     "item == array[mid]",
+     "index_in_of_1i", "item == array[mid]",
      [] { static_cast<void>(P::index_in_of_1i(one, 1.0)); }},
     // The iterative forms check the invariant again after every pass: here
     // it holds before the loop and breaks at the first pass.
@@ -396,7 +408,7 @@ ContractCase const contract_cases[] = {
        std::vector<double> const values{1.0, nan};
        static_cast<void>(P::index_in_of_1i(values, 0.5));
      },
-     "greater_after(array, item, right)",
+     "index_in_of_1i", "greater_after(array, item, right)",
      [] {
        std::vector<double> const values{1.0, 2.0};
        static_cast<void>(P::index_in_of_1i(values, 0.5));
@@ -406,7 +418,7 @@ ContractCase const contract_cases[] = {
        std::vector<double> const values{nan, 1.0};
        static_cast<void>(P::min_index_in_of_2i(values, 2.0));
      },
-     "less_before(array, item, left)",
+     "min_index_in_of_2i", "less_before(array, item, left)",
      [] {
        std::vector<double> const values{0.0, 1.0};
        static_cast<void>(P::min_index_in_of_2i(values, 2.0));
@@ -416,7 +428,7 @@ ContractCase const contract_cases[] = {
        std::vector<Mirrored> values{{0}, {1}, {2}};
        P::quicksort(values);
      },
-     "sorted_between (array, low, high)",
+     "sort_between", "sorted_between (array, low, high)",
      [] {
        std::vector<int> values{0, 1, 2};
        P::quicksort(values);
@@ -427,7 +439,7 @@ ContractCase const contract_cases[] = {
        std::vector<Turncoat> values{{1}, {2}};
        P::quicksort(values);
      },
-     "sorted (array)",
+     "quicksort", "sorted (array)",
      [] {
        turncoat_questions = 5;
        std::vector<Turncoat> values{{1}, {2}};
@@ -439,7 +451,7 @@ ContractCase const contract_cases[] = {
        std::vector<Fickle> values{{2}, {1}};
        P::gapsort(values);
      },
-     "sorted(array)",
+     "gapsort", "sorted(array)",
      [] {
        std::vector<int> values{2, 1};
        P::gapsort(values);
@@ -491,7 +503,7 @@ TEST_P(ContractDeathTest, StopsWithTheTextOfTheFirstBrokenCheck) {
         send_standard_output_to(standard_output.descriptor());
         c.call();
       },
-      testing::KilledBySignal(SIGABRT), failure_message(c.text));
+      testing::KilledBySignal(SIGABRT), failure_message(c.function, c.text));
   EXPECT_EQ(standard_output.contents(), "") << "written to standard output";
   if (c.neighbour != nullptr) {
     EXPECT_EXIT(
