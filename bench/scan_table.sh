@@ -5,10 +5,10 @@
 # 7), all repetitions in one random order, so that a slow spell of a shared
 # machine falls on the toolkit and the walk alike.  Prints the median
 # G elements per second of the toolkit and of the walk for every scan and
-# size, with their ratio, as the rows of a Markdown table, then whether each
-# scan reads at least 3 times as many elements per second as the walk at
-# 2^16 elements.  Builds nothing: BUILD_DIR (default build/dev in the
-# repository) must hold bench/pelvarin_bench.
+# size, with their ratio, as the rows of a Markdown table, then each scan's
+# ratio at 2^16 elements, marked where it reaches 3x.  Builds nothing:
+# BUILD_DIR (default build/dev in the repository) must hold
+# bench/pelvarin_bench.
 
 set -euo pipefail
 
@@ -62,10 +62,10 @@ awk -F, -v repetitions="$repetitions" '
       }
       printf "\n"
     }
-    printf "\ntarget: at least 3x the walk at 2^16\n"
+    printf "\nAt 2^16, toolkit / walk (the aim is 3x or more):\n"
     for (i = 1; i <= n; i++) {
       t = rate[scan[i] "/toolkit/65536"]; w = rate[scan[i] "/walk/65536"]
       if (t == "" || w == "") { printf "  %-18s missing\n", scan[i]; continue }
-      printf "  %-18s %.2fx: %s\n", scan[i], t / w, (t >= 3 * w ? "holds" : "does not hold")
+      printf "  %-18s %.2fx%s\n", scan[i], t / w, (t >= 3 * w ? " (3x or more)" : "")
     }
   }' "$results"

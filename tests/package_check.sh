@@ -3,7 +3,7 @@
 # prefix, checks what was installed, moves the prefix (an installed package
 # must not depend on where it was built or installed), then builds and runs
 # tests/consumer against it with find_package, and once more with the source
-# tree through add_subdirectory.
+# tree through add_subdirectory.  CTest runs it as package_consumers.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,20 +13,22 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 step() { printf '== %s\n' "$*"; }
 fail() {
-  printf 'check_package: %s\n' "$*" >&2
+  printf 'package_check: %s\n' "$*" >&2
   exit 1
 }
 
-# What the consumer prints, worked out by hand from its fixed input.
+# What the consumer prints, worked out by hand from its fixed input, then the
+# header's version, which must be the one the installed package reports.
 expected_output='sorted: -7 0 3 3 3 42 42
 first 3 at: 2
-first 5 at: -1'
+first 5 at: -1
+version: '
 
 # run_consumer BUILD_DIR: runs the consumer and compares its output.
 run_consumer() {
   local output
   output="$("$1/consumer")" || fail "the consumer in $1 failed"
-  [[ "$output" == "$expected_output" ]] ||
+  [[ "$output" == "$expected_output$package_version" ]] ||
     fail "the consumer in $1 printed:"$'\n'"$output"
   printf '%s\n' "$output"
 }
@@ -88,6 +90,11 @@ endif()
 EOF
 cmake -Dversion_file="$package/PelvarinConfigVersion.cmake" -P "$work/other_architecture.cmake" ||
   fail "the version file ties the package to one architecture"
+
+package_version="$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")$/\1/p' "$package/PelvarinConfigVersion.cmake")"
+[[ $package_version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+  fail "no version in PelvarinConfigVersion.cmake"
+echo "the package reports version $package_version"
 
 step "move the prefix"
 mv "$work/staged" "$work/prefix"
