@@ -116,6 +116,26 @@ void expect_searches_agree(std::vector<long> const& a, long item) {
   }
 }
 
+// `sort` makes the exchanges of `reference`: equal keys end where the
+// reference puts them, for Tagged and for doubles (which take the arithmetic
+// paths; the two zeros tell apart).
+template <typename Sort, typename Reference>
+void expect_same_exchanges(std::vector<int> const& values, char const* name,
+                           Sort sort, Reference reference) {
+  std::vector<Tagged> tagged_sorted = tagged(values);
+  std::vector<Tagged> tagged_reference = tagged_sorted;
+  sort(tagged_sorted);
+  reference(tagged_reference);
+  EXPECT_EQ(keys_and_tags(tagged_sorted), keys_and_tags(tagged_reference))
+      << name << " exchanges";
+  std::vector<double> zeros_sorted = signed_zeros(values);
+  std::vector<double> zeros_reference = zeros_sorted;
+  sort(zeros_sorted);
+  reference(zeros_reference);
+  EXPECT_EQ(with_signs(zeros_sorted), with_signs(zeros_reference))
+      << name << " exchanges on double";
+}
+
 void expect_sorts_agree(std::vector<int> const& values) {
   std::vector<int> expected = values;
   std::sort(expected.begin(), expected.end());
@@ -123,39 +143,20 @@ void expect_sorts_agree(std::vector<int> const& values) {
   std::vector<long> by_gapsort = converted<long>(values);
   gapsort(by_gapsort);
   EXPECT_EQ(by_gapsort, converted<long>(expected)) << "gapsort";
-  std::vector<Tagged> tagged_gapsort = tagged(values);
-  std::vector<Tagged> tagged_reference = tagged_gapsort;
-  gapsort(tagged_gapsort);
-  pelvarin_test::reference_gapsort(tagged_reference);
-  EXPECT_EQ(keys_and_tags(tagged_gapsort), keys_and_tags(tagged_reference))
-      << "gapsort exchanges";
-
-  // Arithmetic elements take the fast passes; the two zeros tell apart.
-  std::vector<double> zeros_gapsort = signed_zeros(values);
-  std::vector<double> zeros_reference = zeros_gapsort;
-  gapsort(zeros_gapsort);
-  pelvarin_test::reference_gapsort(zeros_reference);
-  EXPECT_EQ(with_signs(zeros_gapsort), with_signs(zeros_reference))
-      << "gapsort exchanges on double";
+  expect_same_exchanges(
+      values, "gapsort", [](auto& array) { gapsort(array); },
+      [](auto& array) { pelvarin_test::reference_gapsort(array); });
 
   if (values.empty()) return;
   std::vector<long> by_quicksort = converted<long>(values);
   quicksort(by_quicksort);
   EXPECT_EQ(by_quicksort, converted<long>(expected)) << "quicksort";
-  std::vector<Tagged> tagged_quicksort = tagged(values);
-  tagged_reference = tagged_quicksort;
-  quicksort(tagged_quicksort);
-  pelvarin_test::reference_quicksort(tagged_reference.data(), 0,
-                                     static_cast<long>(values.size()) - 1);
-  EXPECT_EQ(keys_and_tags(tagged_quicksort), keys_and_tags(tagged_reference))
-      << "quicksort exchanges";
-  std::vector<double> zeros_quicksort = signed_zeros(values);
-  zeros_reference = zeros_quicksort;
-  quicksort(zeros_quicksort);
-  pelvarin_test::reference_quicksort(zeros_reference.data(), 0,
-                                     static_cast<long>(values.size()) - 1);
-  EXPECT_EQ(with_signs(zeros_quicksort), with_signs(zeros_reference))
-      << "quicksort exchanges on double";
+  expect_same_exchanges(
+      values, "quicksort", [](auto& array) { quicksort(array); },
+      [](auto& array) {
+        pelvarin_test::reference_quicksort(array.data(), 0,
+                                           static_cast<long>(array.size()) - 1);
+      });
 
   if (values.size() < 2) return;
   std::vector<int> by_quicksort_old = values;

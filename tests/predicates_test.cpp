@@ -61,55 +61,60 @@ struct BoundaryCase {
   bool expected;
 };
 
+// A case whose label is the call itself, as written.
+#define BOUNDARY(call, expected) \
+  BoundaryCase { #call, call, expected }
+
 TEST(Predicates, Boundaries) {
   std::vector<long> const empty;
   std::vector<long> const one{5};
   std::vector<long> const flat{1, 2, 2, 3};     // equal neighbours only
   std::vector<long> const descent{1, 3, 2, 4};  // one descent, 3 > 2
   BoundaryCase const cases[] = {
-      {"sorted(empty)", sorted(empty), true},
-      {"sorted(one)", sorted(one), true},
-      {"sorted(flat)", sorted(flat), true},
-      {"sorted(descent)", sorted(descent), false},
-      {"sorted_between(empty, 0, -1)", sorted_between(empty, 0, -1), true},
-      {"sorted_between(descent, 0, -1)", sorted_between(descent, 0, -1), true},
-      {"sorted_between(descent, 3, 1)", sorted_between(descent, 3, 1), true},
-      {"sorted_between(descent, 1, 1)", sorted_between(descent, 1, 1), true},
-      {"sorted_between(descent, 0, 1)", sorted_between(descent, 0, 1), true},
-      {"sorted_between(descent, 2, 3)", sorted_between(descent, 2, 3), true},
-      {"sorted_between(descent, 1, 2)", sorted_between(descent, 1, 2), false},
-      {"sorted_between(descent, 0, 3)", sorted_between(descent, 0, 3), false},
-      {"sorted_between(flat, 1, 2)", sorted_between(flat, 1, 2), true},
+      BOUNDARY(sorted(empty), true),
+      BOUNDARY(sorted(one), true),
+      BOUNDARY(sorted(flat), true),
+      BOUNDARY(sorted(descent), false),
 
-      {"less_before(empty, 0, 0)", less_before(empty, 0L, 0), true},
-      {"less_before(flat, 0, 0)", less_before(flat, 0L, 0), true},
-      {"less_before(flat, 4, 4)", less_before(flat, 4L, 4), true},
-      {"less_before(flat, 3, 4)", less_before(flat, 3L, 4), false},
-      {"less_before(flat, 3, 3)", less_before(flat, 3L, 3), true},
-      {"less_before(flat, 2, 2)", less_before(flat, 2L, 2), false},
+      BOUNDARY(sorted_between(empty, 0, -1), true),
+      BOUNDARY(sorted_between(descent, 0, -1), true),
+      BOUNDARY(sorted_between(descent, 3, 1), true),
+      BOUNDARY(sorted_between(descent, 1, 1), true),
+      BOUNDARY(sorted_between(descent, 0, 1), true),
+      BOUNDARY(sorted_between(descent, 2, 3), true),
+      BOUNDARY(sorted_between(descent, 1, 2), false),
+      BOUNDARY(sorted_between(descent, 0, 3), false),
+      BOUNDARY(sorted_between(flat, 1, 2), true),
 
-      {"greater_after(empty, 9, -1)", greater_after(empty, 9L, -1), true},
-      {"greater_after(flat, 9, 3)", greater_after(flat, 9L, 3), true},
-      {"greater_after(flat, 0, -1)", greater_after(flat, 0L, -1), true},
-      {"greater_after(flat, 1, -1)", greater_after(flat, 1L, -1), false},
-      {"greater_after(flat, 1, 0)", greater_after(flat, 1L, 0), true},
-      {"greater_after(flat, 3, 2)", greater_after(flat, 3L, 2), false},
+      BOUNDARY(less_before(empty, 0L, 0), true),
+      BOUNDARY(less_before(flat, 0L, 0), true),
+      BOUNDARY(less_before(flat, 4L, 4), true),
+      BOUNDARY(less_before(flat, 3L, 4), false),
+      BOUNDARY(less_before(flat, 3L, 3), true),
+      BOUNDARY(less_before(flat, 2L, 2), false),
 
-      {"greaterequal_from(empty, 9, -1)", greaterequal_from(empty, 9L, -1),
-       true},
-      {"greaterequal_from(empty, 9, 0)", greaterequal_from(empty, 9L, 0), true},
-      {"greaterequal_from(flat, 9, 4)", greaterequal_from(flat, 9L, 4), true},
-      {"greaterequal_from(flat, 1, 0)", greaterequal_from(flat, 1L, 0), true},
-      {"greaterequal_from(flat, 1, -1)", greaterequal_from(flat, 1L, -1), true},
-      {"greaterequal_from(flat, 2, 0)", greaterequal_from(flat, 2L, 0), false},
-      {"greaterequal_from(flat, 2, -1)", greaterequal_from(flat, 2L, -1),
-       false},
-      {"greaterequal_from(flat, 2, 1)", greaterequal_from(flat, 2L, 1), true},
-      {"greaterequal_from(flat, 3, 3)", greaterequal_from(flat, 3L, 3), true},
-      {"greaterequal_from(flat, 3, 2)", greaterequal_from(flat, 3L, 2), false},
+      BOUNDARY(greater_after(empty, 9L, -1), true),
+      BOUNDARY(greater_after(flat, 9L, 3), true),
+      BOUNDARY(greater_after(flat, 0L, -1), true),
+      BOUNDARY(greater_after(flat, 1L, -1), false),
+      BOUNDARY(greater_after(flat, 1L, 0), true),
+      BOUNDARY(greater_after(flat, 3L, 2), false),
+
+      BOUNDARY(greaterequal_from(empty, 9L, -1), true),
+      BOUNDARY(greaterequal_from(empty, 9L, 0), true),
+      BOUNDARY(greaterequal_from(flat, 9L, 4), true),
+      BOUNDARY(greaterequal_from(flat, 1L, 0), true),
+      BOUNDARY(greaterequal_from(flat, 1L, -1), true),
+      BOUNDARY(greaterequal_from(flat, 2L, 0), false),
+      BOUNDARY(greaterequal_from(flat, 2L, -1), false),
+      BOUNDARY(greaterequal_from(flat, 2L, 1), true),
+      BOUNDARY(greaterequal_from(flat, 3L, 3), true),
+      BOUNDARY(greaterequal_from(flat, 3L, 2), false),
   };
   for (BoundaryCase const& c : cases) EXPECT_EQ(c.result, c.expected) << c.call;
 }
+
+#undef BOUNDARY
 
 // ---------------------------------------------------------------------------
 // Each predicate reads only its own side of the bound

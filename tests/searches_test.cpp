@@ -210,6 +210,24 @@ std::pair<std::string, int> logged_run(std::string& log, Search search) {
   return {log, result};
 }
 
+using Array = std::vector<Logged>;
+
+// The four searches of one family.
+struct Family {
+  char const* name;
+  int (*position_r)(Array const&, Logged const&);
+  int (*position_i)(Array const&, Logged const&);
+  bool (*has_r)(Array const&, Logged const&);
+  bool (*has_i)(Array const&, Logged const&);
+};
+
+Family const families[] = {
+    {"closed", index_in_of_1r<Logged>, index_in_of_1i<Logged>, has_1r<Logged>,
+     has_1i<Logged>},
+    {"half-open", min_index_in_of_2r<Logged>, min_index_in_of_2i<Logged>,
+     has_2r<Logged>, has_2i<Logged>},
+};
+
 // Equal logs mean probes at the same positions in the same order, and the
 // same invariant checks between them.
 TEST(Searches, RecursiveAndIterativeFormsCompareAlike) {
@@ -221,43 +239,30 @@ TEST(Searches, RecursiveAndIterativeFormsCompareAlike) {
       for (int i = 0; i < n; ++i)
         keys.push_back(random.between(0, distinct - 1));
       std::sort(keys.begin(), keys.end());
-      std::vector<Logged> a;
+      Array a;
       for (int i = 0; i < n; ++i) a.push_back({at(keys, i), i, &log});
       for (int key = -1; key <= distinct; ++key) {
-        SCOPED_TRACE(to_text(keys) + " item " + std::to_string(key));
         Logged const item{key, -1, &log};
-        auto const one_r =
-            logged_run(log, [&] { return index_in_of_1r(a, item); });
-        auto const one_i =
-            logged_run(log, [&] { return index_in_of_1i(a, item); });
-        auto const has_one_r =
-            logged_run(log, [&] { return has_1r(a, item) ? 1 : 0; });
-        auto const has_one_i =
-            logged_run(log, [&] { return has_1i(a, item) ? 1 : 0; });
-        EXPECT_EQ(one_r.first, one_i.first);
-        EXPECT_EQ(one_r.second, one_i.second);
-        EXPECT_EQ(has_one_r.first, one_r.first);
-        EXPECT_EQ(has_one_i.first, one_r.first);
-        EXPECT_EQ(has_one_i.second, one_r.second != not_found ? 1 : 0);
-
-        auto const two_r =
-            logged_run(log, [&] { return min_index_in_of_2r(a, item); });
-        auto const two_i =
-            logged_run(log, [&] { return min_index_in_of_2i(a, item); });
-        auto const has_two_r =
-            logged_run(log, [&] { return has_2r(a, item) ? 1 : 0; });
-        auto const has_two_i =
-            logged_run(log, [&] { return has_2i(a, item) ? 1 : 0; });
-        EXPECT_EQ(two_r.first, two_i.first);
-        EXPECT_EQ(two_r.second, two_i.second);
-        EXPECT_EQ(has_two_r.first, two_r.first);
-        EXPECT_EQ(has_two_i.first, two_r.first);
-        EXPECT_EQ(has_two_i.second, two_r.second != not_found ? 1 : 0);
-
-        // A log that missed the probes would make the comparison hollow.
-        if (n > 0) {
-          EXPECT_NE(one_r.first.find("item"), std::string::npos);
-          EXPECT_NE(two_r.first.find("item"), std::string::npos);
+        for (Family const& family : families) {
+          SCOPED_TRACE(std::string(family.name) + " " + to_text(keys) +
+                       " item " + std::to_string(key));
+          auto const r =
+              logged_run(log, [&] { return family.position_r(a, item); });
+          auto const i =
+              logged_run(log, [&] { return family.position_i(a, item); });
+          auto const has_r =
+              logged_run(log, [&] { return family.has_r(a, item) ? 1 : 0; });
+          auto const has_i =
+              logged_run(log, [&] { return family.has_i(a, item) ? 1 : 0; });
+          EXPECT_EQ(r.first, i.first);
+          EXPECT_EQ(r.second, i.second);
+          EXPECT_EQ(has_r.first, r.first);
+          EXPECT_EQ(has_i.first, r.first);
+          EXPECT_EQ(has_i.second, r.second != not_found ? 1 : 0);
+          // A log that missed the probes would make the comparison hollow.
+          if (n > 0) {
+            EXPECT_NE(r.first.find("item"), std::string::npos);
+          }
         }
       }
     }
