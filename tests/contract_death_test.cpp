@@ -11,7 +11,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -77,6 +79,15 @@ bool operator<(Turncoat a, Turncoat b) { return a.value < b.value; }
 bool operator>(Turncoat a, Turncoat b) {
   return ++turncoat_questions == 4 || a.value > b.value;
 }
+
+// `<` and `>` written as `<=` and `>=`: every element is less than itself,
+// so a scan of the partition no longer stops at the pivot or at an element
+// equal to it, and runs on past the end of its range.
+struct NonStrict {
+  int value;
+};
+bool operator<(NonStrict a, NonStrict b) { return a.value <= b.value; }
+bool operator>(NonStrict a, NonStrict b) { return a.value >= b.value; }
 
 std::vector<int> const empty{};
 std::vector<int> const ascending{10, 20, 30};
@@ -445,6 +456,40 @@ ContractCase const contract_cases[] = {
        std::vector<Turncoat> values{{1}, {2}};
        P::quicksort(values);
      }},
+    // The vectors are exactly as long as the values, so that a sanitizer
+    // build would also report a read past either end.
+    {"quicksort_non_strict_order_upward_scan",
+     [] {
+       std::vector<NonStrict> values{{1}, {1}, {1}};
+       P::quicksort(values);
+     },
+     "sort_between", "the order is a strict weak order",
+     [] {
+       std::vector<int> values{1, 1, 1};
+       P::quicksort(values);
+     }},
+    // 2 stops the upward scan at once; the downward one passes position 0.
+    {"quicksort_non_strict_order_downward_scan",
+     [] {
+       std::vector<NonStrict> values{{2}, {1}, {1}};
+       P::quicksort(values);
+     },
+     "sort_between", "the order is a strict weak order",
+     [] {
+       std::vector<int> values{2, 1, 1};
+       P::quicksort(values);
+     }},
+    // Inside the array: the scan stops at the end of the range, not at 9.
+    {"sort_between_non_strict_order_stays_in_its_range",
+     [] {
+       std::vector<NonStrict> values{{0}, {5}, {5}, {5}, {9}};
+       P::sort_between(values, 1, 3);
+     },
+     "sort_between", "the order is a strict weak order",
+     [] {
+       std::vector<int> values{0, 5, 5, 5, 9};
+       P::sort_between(values, 1, 3);
+     }},
     {"gapsort_comparison_changing_its_answer",
      [] {
        fickle_questions = 0;
@@ -531,5 +576,83 @@ PELVARIN_INSTANTIATE(PELVARIN_CONTRACT_INSTANCE, ContractDeathTest,
                      [](testing::TestParamInfo<ContractCase> const& instance) {
                        return std::string(instance.param.name);
                      });
+
+// A comparison that answers at random once in `moody_odds` questions and
+// truly otherwise, over an array with a guard at each end that the sort of
+// the positions between them must never compare.  Such answers can send the
+// partition's scans anywhere; the sort must still either finish with the
+// same values or stop at one of its checks, and read nothing outside its
+// range.
+struct Moody {
+  int value;
+  bool guard;
+};
+std::uint32_t moody_state = 1;
+std::uint32_t moody_odds = 0;
+
+bool moody_answer(Moody a, Moody b, bool truth) {
+  if (a.guard || b.guard) {
+    std::fputs("compared an element outside the range\n", stderr);
+    std::_Exit(3);
+  }
+  moody_state = moody_state * 1103515245u + 12345u;
+  std::uint32_t const draw = moody_state >> 8;
+  if (moody_odds == 0 || draw % moody_odds != 0) return truth;
+  return (draw >> 12) % 2 == 0;
+}
+bool operator<(Moody a, Moody b) {
+  return moody_answer(a, b, a.value < b.value);
+}
+bool operator>(Moody a, Moody b) {
+  return moody_answer(a, b, a.value > b.value);
+}
+
+// Sorts `size` values between two guards with sort_between and exits with
+// status 0 when it returns with the values and guards all still there.
+[[noreturn]] void sort_between_moody(std::uint32_t seed, int size,
+                                     std::uint32_t odds) {
+  moody_state = seed;
+  moody_odds = odds;
+  std::vector<Moody> values{{-1, true}};
+  for (int k = 0; k < size; ++k)
+    values.push_back(
+        {static_cast<int>((seed * 31u + 7u * static_cast<std::uint32_t>(k)) %
+                          10u),
+         false});
+  values.push_back({-1, true});
+  std::vector<int> before;
+  for (Moody const& m : values) before.push_back(m.value);
+  P::sort_between(values, 1, size);
+  std::vector<int> after;
+  for (Moody const& m : values) after.push_back(m.value);
+  std::sort(before.begin() + 1, before.end() - 1);
+  std::sort(after.begin() + 1, after.end() - 1);
+  bool const kept =
+      before == after && values.front().guard && values.back().guard;
+  std::_Exit(kept ? 0 : 4);
+}
+
+bool finished_or_stopped_at_a_check(int status) {
+  return testing::ExitedWithCode(0)(status) ||
+         testing::KilledBySignal(SIGABRT)(status);
+}
+
+TEST(ChangingOrderDeathTest, SortFinishesOrStopsAtACheckInsideItsRange) {
+  std::string const stopped =
+      "^$|" +
+      failure_message("sort_between", "the order is a strict weak order") +
+      "|" +
+      failure_message("sort_between", "sorted_between (array, low, high)");
+  for (int size : {1, 2, 3, 5, 8, 13, 40, 200}) {
+    for (std::uint32_t odds : {0u, 2u, 8u, 64u}) {
+      for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("size " + std::to_string(size) + " odds " +
+                     std::to_string(odds) + " seed " + std::to_string(seed));
+        EXPECT_EXIT(sort_between_moody(seed, size, odds),
+                    finished_or_stopped_at_a_check, stopped);
+      }
+    }
+  }
+}
 
 }  // namespace
