@@ -1,5 +1,8 @@
 // Fuzz target: gapsort, quicksort and sort_between on vectors, quicksort_old
-// and sort_slice on raw int arrays, each against std::sort.
+// and sort_slice on raw int arrays, each against std::sort; and on every
+// range that the quicksort meets in the sort_between sub-range, the
+// exchanges of the partitions (in blocks of the sorts' length and of 7
+// positions) against the plain reference partition.
 //
 // Input: element type, value shape, a sub-range for sort_between, a sub-range
 // for sort_slice, then one byte per element.
@@ -12,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/reference_partition.hpp"
 #include "fuzz_input.hpp"
 
 namespace {
@@ -66,6 +70,44 @@ void check_vector_sorts(std::vector<T> const& original, SubRange range) {
   FUZZ_EXPECT(array == std_sorted(original, range));
 }
 
+// Partitions every range that the quicksort meets in values[low .. high]
+// with `partition` and, on a twin, with the reference, and expects the same
+// exchanges and ends.
+template <typename T, typename Partition>
+void check_partition(std::vector<T> const& original, SubRange range,
+                     Partition partition) {
+  std::vector<T> array = original;
+  std::vector<T> twin = original;
+  std::vector<SubRange> ranges{range};
+  while (!ranges.empty()) {
+    SubRange const r = ranges.back();
+    ranges.pop_back();
+    pelvarin_test::PartitionRecord const record =
+        pelvarin_test::recorded(partition, array.data(), r.low, r.high);
+    pelvarin_test::PartitionRecord const reference =
+        pelvarin_test::reference_partition(twin.data(), r.low, r.high);
+    FUZZ_EXPECT(record == reference);
+    if (r.low < reference.j)
+      ranges.push_back({r.low, static_cast<int>(reference.j)});
+    if (reference.i < r.high)
+      ranges.push_back({static_cast<int>(reference.i), r.high});
+  }
+}
+
+template <typename T>
+void check_partitions(std::vector<T> const& original, SubRange range) {
+  if (original.empty()) return;
+  using Exchange = pelvarin_test::RecordingExchange<T>;
+  namespace detail = Pelvarin::detail;
+  check_partition(original, range,
+                  &detail::partition_around_middle<T*, Exchange>);
+  check_partition(
+      original, range,
+      &detail::partition_in_blocks<detail::partition_block, T, Exchange>);
+  check_partition(original, range,
+                  &detail::partition_in_blocks<7, T, Exchange>);
+}
+
 // A heap block of exactly the array's size, so that AddressSanitizer sees
 // any access past either end.
 std::unique_ptr<int[]> exact_copy(std::vector<int> const& values) {
@@ -113,7 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
     using T = decltype(type);
     std::vector<T> const array =
         fuzz::Shape<T>(shape_code).array(input, max_elements);
-    check_vector_sorts(array, pick_sub_range(words[0], words[1], array.size()));
+    SubRange const range = pick_sub_range(words[0], words[1], array.size());
+    check_vector_sorts(array, range);
+    check_partitions(array, range);
   });
   check_raw_sorts(ints, pick_sub_range(words[2], words[3], ints.size()));
   return 0;

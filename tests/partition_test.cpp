@@ -1,0 +1,178 @@
+// The quicksorts' partition makes the very exchanges of the plain two-scan
+// partition, in the same order, and leaves its scans where the plain one
+// leaves them: on every range that a quicksort of the test shapes meets, at
+// lengths around every block edge and up to several thousand, for long, int
+// and a type that is not arithmetic.  Blocks of a few positions reach the
+// hand-over to the scans in many more ways, so they are tried too.
+
+#include <gtest/gtest.h>
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reference_partition.hpp"
+#include "test_support.hpp"
+
+namespace {
+
+using pelvarin_test::all_shapes;
+using pelvarin_test::make_values;
+using pelvarin_test::PartitionRecord;
+using pelvarin_test::Random;
+using pelvarin_test::RecordingExchange;
+using pelvarin_test::Shape;
+using pelvarin_test::shape_name;
+using pelvarin_test::Tagged;
+namespace detail = Pelvarin::detail;
+
+template <typename T>
+using Partition = std::pair<std::ptrdiff_t, std::ptrdiff_t> (*)(
+    T*, int, int, char const*, RecordingExchange<T>&);
+
+template <typename T>
+struct NamedPartition {
+  char const* name;
+  Partition<T> partition;
+  int longest;  // tried on arrays up to this length
+};
+
+constexpr int block = static_cast<int>(detail::partition_block);
+constexpr int longest = 5000;
+
+template <typename T>
+std::vector<NamedPartition<T>> partitions() {
+  using Exchange = RecordingExchange<T>;
+  return {
+      {"partition_around_middle",
+       &detail::partition_around_middle<T*, Exchange>, longest},
+      {"partition_by_scans", &detail::partition_by_scans<T*, Exchange>,
+       longest},
+      {"partition_in_blocks<partition_block>",
+       &detail::partition_in_blocks<detail::partition_block, T, Exchange>,
+       longest},
+      {"partition_in_blocks<1>", &detail::partition_in_blocks<1, T, Exchange>,
+       300},
+      {"partition_in_blocks<2>", &detail::partition_in_blocks<2, T, Exchange>,
+       300},
+      {"partition_in_blocks<7>", &detail::partition_in_blocks<7, T, Exchange>,
+       300},
+  };
+}
+
+// Every length up to three blocks, then one below, at and above every
+// multiple of the block up to 16 blocks, then around 2048 and 4096, and
+// `longest`.  Organ pipes take quadratic time, so not every length.
+std::vector<int> lengths() {
+  std::vector<int> result;
+  for (int n = 1; n <= 3 * block + 2; ++n) result.push_back(n);
+  for (int n = 4 * block; n <= 16 * block; n += block) {
+    result.push_back(n - 1);
+    result.push_back(n);
+    result.push_back(n + 1);
+  }
+  for (int n : {2047, 2048, 2049, 4095, 4096, 4097, longest})
+    result.push_back(n);
+  return result;
+}
+
+template <typename T>
+std::vector<T> elements(std::vector<int> const& keys) {
+  return std::vector<T>(keys.begin(), keys.end());
+}
+
+template <>
+std::vector<Tagged> elements<Tagged>(std::vector<int> const& keys) {
+  return pelvarin_test::tagged(keys);
+}
+
+std::string describe(PartitionRecord const& record) {
+  std::ostringstream text;
+  text << record.exchanges.size() << " exchanges";
+  for (std::size_t k = 0; k < record.exchanges.size() && k < 12; ++k)
+    text << (k ? " " : ": ") << '(' << record.exchanges[k].first << ','
+         << record.exchanges[k].second << ')';
+  if (record.exchanges.size() > 12) text << " ...";
+  text << "; i " << record.i << ", j " << record.j;
+  return text.str();
+}
+
+// Where two records first differ, or "" when they are the same.
+std::string first_difference(PartitionRecord const& tried,
+                             PartitionRecord const& reference) {
+  if (tried == reference) return "";
+  std::size_t k = 0;
+  while (k < tried.exchanges.size() && k < reference.exchanges.size() &&
+         tried.exchanges[k] == reference.exchanges[k])
+    ++k;
+  return "first difference at exchange " + std::to_string(k) +
+         "\n  tried:     " + describe(tried) +
+         "\n  reference: " + describe(reference);
+}
+
+// Partitions every range that the quicksort meets, starting from `start`,
+// once with `tried` and once with the reference on a twin array, and
+// expects the same records, and in the end a sorted array.  Stops at the
+// first difference.
+template <typename T>
+void expect_reference_exchanges(std::vector<T> const& start,
+                                NamedPartition<T> const& tried) {
+  std::vector<T> array = start;
+  std::vector<T> twin = start;
+  std::vector<std::pair<int, int>> ranges{
+      {0, static_cast<int>(start.size()) - 1}};
+  while (!ranges.empty()) {
+    auto const [low, high] = ranges.back();
+    ranges.pop_back();
+    PartitionRecord const record =
+        pelvarin_test::recorded(tried.partition, array.data(), low, high);
+    PartitionRecord const reference =
+        pelvarin_test::reference_partition(twin.data(), low, high);
+    std::string const difference = first_difference(record, reference);
+    if (!difference.empty()) {
+      ADD_FAILURE() << tried.name << " on [" << low << ", " << high
+                    << "]: " << difference;
+      return;
+    }
+    if (low < reference.j)
+      ranges.emplace_back(low, static_cast<int>(reference.j));
+    if (reference.i < high)
+      ranges.emplace_back(static_cast<int>(reference.i), high);
+  }
+  EXPECT_TRUE(std::is_sorted(array.begin(), array.end())) << tried.name;
+}
+
+template <typename T>
+void expect_reference_exchanges_on_all_shapes(char const* type) {
+  Random random(131);
+  for (NamedPartition<T> const& tried : partitions<T>()) {
+    for (Shape shape : all_shapes()) {
+      for (int n : lengths()) {
+        if (n > tried.longest) continue;
+        SCOPED_TRACE(std::string(type) + " " + shape_name(shape) +
+                     " n=" + std::to_string(n));
+        expect_reference_exchanges(elements<T>(make_values(shape, n, random)),
+                                   tried);
+        if (testing::Test::HasFailure()) return;
+      }
+    }
+  }
+}
+
+TEST(Partition, LongExchangesAsThePlainPartition) {
+  expect_reference_exchanges_on_all_shapes<long>("long");
+}
+
+TEST(Partition, IntExchangesAsThePlainPartition) {
+  expect_reference_exchanges_on_all_shapes<int>("int");
+}
+
+TEST(Partition, TaggedExchangesAsThePlainPartition) {
+  expect_reference_exchanges_on_all_shapes<Tagged>("Tagged");
+}
+
+}  // namespace
