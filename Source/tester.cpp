@@ -7,8 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>  // madvise
+#include <unistd.h>    // sysconf
+#endif
 
 namespace Pelvarin {
 
@@ -16,11 +22,28 @@ namespace {
 
 std::uint32_t draw_state = 1;
 
+constexpr std::uint32_t step(std::uint32_t state) {
+  return state * 1103515245u + 12345u;
+}
+
+int value_of(std::uint32_t state) {
+  return static_cast<int>((state / 65536u) % 32768u);
+}
+
+// Four steps of the generator as one, state * multiplier + increment, in
+// the same unsigned arithmetic.
+constexpr std::uint32_t four_steps_multiplier =
+    1103515245u * 1103515245u * 1103515245u * 1103515245u;
+constexpr std::uint32_t four_steps_increment = step(step(step(step(0u))));
+static_assert(step(step(step(step(12345u)))) ==
+                  12345u * four_steps_multiplier + four_steps_increment,
+              "four steps as one");
+
 }  // namespace
 
 int next_draw() {
-  draw_state = draw_state * 1103515245u + 12345u;
-  return static_cast<int>((draw_state / 65536u) % 32768u);
+  draw_state = step(draw_state);
+  return value_of(draw_state);
 }
 
 long item_of_draw(int draw) {
@@ -39,14 +62,37 @@ long item_of_draw(int draw) {
 long random_item() { return item_of_draw(next_draw()); }
 
 void init_random(std::vector<long>& array) {
-  for (long& element : array) element = random_item();
+  // Four copies of the generator, each one step ahead of the one before and
+  // stepping four at a time, make the very same draws in the same order, as
+  // four independent computations instead of one chain.
+  std::size_t const size = array.size();
+  std::size_t k = 0;
+  if (size >= 4) {
+    std::uint32_t lanes[4];
+    lanes[0] = step(draw_state);
+    for (std::size_t lane = 1; lane < 4; ++lane)
+      lanes[lane] = step(lanes[lane - 1]);
+    for (; size - k >= 4; k += 4) {
+      for (std::size_t lane = 0; lane < 4; ++lane)
+        array[k + lane] = item_of_draw(value_of(lanes[lane]));
+      draw_state = lanes[3];
+      for (std::uint32_t& lane : lanes)
+        lane = lane * four_steps_multiplier + four_steps_increment;
+    }
+  }
+  for (; k < size; ++k) array[k] = random_item();
 }
 
 std::ostream& operator<<(std::ostream& out, std::vector<long> const& array) {
   // Formatted into a buffer and written in large pieces: an insertion per
-  // element would cost more than sorting the array.
+  // element would cost more than sorting the array.  A sorted array holds
+  // long runs of equal values: the text of one is kept and copied while the
+  // value repeats.
   char buffer[1 << 16];
   std::size_t const room_for_one = 24;  // the digits of a long, a sign, " "
+  char text[room_for_one];
+  std::size_t length = 0;  // of `text`; 0 before the first element
+  long previous = 0;
   char* next = buffer;
   *next++ = '[';
   for (long element : array) {
@@ -55,13 +101,47 @@ std::ostream& operator<<(std::ostream& out, std::vector<long> const& array) {
       out.write(buffer, next - buffer);
       next = buffer;
     }
-    next = std::to_chars(next, buffer + sizeof buffer, element).ptr;
-    *next++ = ' ';
+    if (length == 0 || element != previous) {
+      char* const end = std::to_chars(text, text + sizeof text, element).ptr;
+      *end = ' ';
+      length = static_cast<std::size_t>(end - text) + 1;
+      previous = element;
+    }
+    // The whole of `text`, whose size is known, copies faster than its
+    // length; the room is there, and only `length` bytes are kept.
+    std::memcpy(next, text, sizeof text);
+    next += length;
   }
   *next++ = ']';
   out.write(buffer, next - buffer);
   return out << std::endl;
 }
+
+namespace {
+
+// The zero-fill of a new array is the first touch of its pages, one page
+// fault each.  On Linux, memory marked thus before it is touched may come in
+// pages of 2 MiB instead of 4 KiB: far fewer faults (at 10^6 elements about
+// 2 ms instead of 8 here).  A hint only: the array is the same without it.
+void advise_large_pages(void* start, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  std::uintptr_t const large_page = std::uintptr_t{1} << 21;
+  if (bytes < large_page) return;
+  std::uintptr_t const page =
+      static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  std::uintptr_t const from = reinterpret_cast<std::uintptr_t>(start);
+  std::uintptr_t const first = (from + page - 1) / page * page;
+  std::uintptr_t const last = (from + bytes) / page * page;
+  if (last > first)
+    static_cast<void>(
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE));
+#else
+  static_cast<void>(start);
+  static_cast<void>(bytes);
+#endif
+}
+
+}  // namespace
 
 size_request read_size(char const* argument) {
   char const* p = argument;
@@ -108,7 +188,10 @@ int requested_size(int argc, char** argv, int& status) {
 
 bool allocate(std::vector<long>& array, int size) {
   try {
-    array.resize(static_cast<std::size_t>(size));
+    std::size_t const count = static_cast<std::size_t>(size);
+    array.reserve(count);
+    advise_large_pages(array.data(), count * sizeof(long));
+    array.resize(count);
   } catch (std::bad_alloc const&) {
     std::fprintf(stderr,
                  "search_tester: cannot allocate an array of %d elements\n",

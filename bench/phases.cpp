@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   Clock::time_point const start = Clock::now();
   phase_clock clock;
 
-  std::vector<long> array(static_cast<std::size_t>(request.size));
+  std::vector<long> array;
+  if (!Pelvarin::allocate(array, request.size)) return 1;
   clock.mark("allocate");
   Pelvarin::init_random(array);
   clock.mark("fill");

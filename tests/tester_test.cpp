@@ -118,6 +118,24 @@ TEST(InitRandom, ReplacesEveryElementInOrderByTheNextItems) {
   EXPECT_EQ(take_item(), exact_item(expected.next()));
 }
 
+// The fill makes its draws four at a time: every length around a multiple
+// of four gives the sequence of single draws, and the draw after it is the
+// next one.
+TEST(InitRandom, MakesTheSingleDrawsAtEveryLength) {
+  for (std::size_t size :
+       {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 1001u, 1002u, 1003u, 4099u}) {
+    PortableDraws expected = portable_draws_after(draws_taken);
+    std::vector<long> array(size, 5000);
+    std::vector<long> want;
+    for (std::size_t i = 0; i < size; ++i)
+      want.push_back(exact_item(expected.next()));
+    take_fill(array);
+    EXPECT_EQ(array, want) << "size " << size;
+    EXPECT_EQ(take_item(), exact_item(expected.next()))
+        << "after size " << size;
+  }
+}
+
 TEST(ItemOfDraw, EqualsExactArithmeticForEveryDraw) {
   for (int draw = 0; draw <= 32767; ++draw)
     EXPECT_EQ(Pelvarin::item_of_draw(draw), exact_item(draw))
@@ -231,6 +249,56 @@ TEST(ArrayPrinter, WritesEachElementFollowedByABlankInBrackets) {
     std::ostream& returned = Pelvarin::operator<<(out, c.array);
     EXPECT_EQ(&returned, &out);
     EXPECT_EQ(out.str(), c.text);
+  }
+}
+
+// Each element as its own text and a blank, the way the printer is
+// specified, for comparison with the printer's copies of repeated values.
+std::string printed_one_by_one(std::vector<long> const& array) {
+  std::string text = "[";
+  for (long element : array) text += std::to_string(element) + " ";
+  return text + "]\n";
+}
+
+TEST(ArrayPrinter, WritesRepeatedValuesAsEachOnItsOwn) {
+  std::vector<std::vector<long>> arrays{
+      {7, 7, 7},
+      {0, 0, -0, 1, 1, 0},
+      {LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX, -1, -1, 10, 10, 100},
+      {-1000, -1000, -999, 1000, 999, 1000},
+  };
+  // Runs of every length, over values of every width, long enough to be
+  // written in several pieces.
+  std::vector<long> runs;
+  long value = -123456789012L;
+  for (int run = 1; runs.size() < 60000; run = run % 37 + 1) {
+    for (int k = 0; k < run; ++k) runs.push_back(value);
+    value = value / 3 + run * 7;
+  }
+  arrays.push_back(runs);
+  std::vector<long> sorted_runs = runs;
+  std::sort(sorted_runs.begin(), sorted_runs.end());
+  arrays.push_back(sorted_runs);
+  arrays.push_back(std::vector<long>(100000, LONG_MIN));
+  for (std::vector<long> const& array : arrays) {
+    std::ostringstream out;
+    Pelvarin::operator<<(out, array);
+    std::string const want = printed_one_by_one(array);
+    ASSERT_EQ(out.str().size(), want.size()) << array.size() << " elements";
+    EXPECT_TRUE(out.str() == want) << array.size() << " elements";
+  }
+}
+
+// The array comes as size zeros, whatever the size (the large ones in pages
+// of 2 MiB where the system gives them).
+TEST(Allocate, GivesThatManyZeros) {
+  for (int size : {1, 4096, 262143, 262144, 262145, 1048583}) {
+    std::vector<long> array;
+    ASSERT_TRUE(Pelvarin::allocate(array, size));
+    ASSERT_EQ(array.size(), static_cast<std::size_t>(size));
+    EXPECT_TRUE(std::all_of(array.begin(), array.end(), [](long element) {
+      return element == 0;
+    })) << size;
   }
 }
 
