@@ -106,6 +106,9 @@ void check_partitions(std::vector<T> const& original, SubRange range) {
       &detail::partition_in_blocks<detail::partition_block, T, Exchange>);
   check_partition(original, range,
                   &detail::partition_in_blocks<7, T, Exchange>);
+  if constexpr (detail::stops_in_vectors<T>)
+    check_partition(original, range,
+                    &detail::partition_in_blocks<13, T, Exchange, true>);
 }
 
 // A heap block of exactly the array's size, so that AddressSanitizer sees

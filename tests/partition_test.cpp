@@ -47,7 +47,7 @@ constexpr int longest = 5000;
 template <typename T>
 std::vector<NamedPartition<T>> partitions() {
   using Exchange = RecordingExchange<T>;
-  return {
+  std::vector<NamedPartition<T>> tried{
       {"partition_around_middle",
        &detail::partition_around_middle<T*, Exchange>, longest},
       {"partition_by_scans", &detail::partition_by_scans<T*, Exchange>,
@@ -62,6 +62,16 @@ std::vector<NamedPartition<T>> partitions() {
       {"partition_in_blocks<7>", &detail::partition_in_blocks<7, T, Exchange>,
        300},
   };
+  // The stops tested four at a time, whichever copy the machine runs.
+  if constexpr (detail::stops_in_vectors<T>) {
+    tried.push_back({"partition_in_blocks<partition_block> in vectors",
+                     &detail::partition_in_blocks<detail::partition_block, T,
+                                                  Exchange, true>,
+                     longest});
+    tried.push_back({"partition_in_blocks<13> in vectors",
+                     &detail::partition_in_blocks<13, T, Exchange, true>, 300});
+  }
+  return tried;
 }
 
 // Every length up to three blocks, then one below, at and above every
