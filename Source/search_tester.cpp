@@ -10,6 +10,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  Pelvarin::write_streams_in_binary();
   int status = 0;
   int const size = Pelvarin::requested_size(argc, argv, status);
   if (size == 0) return status;

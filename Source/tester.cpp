@@ -10,6 +10,12 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <stdexcept>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #if defined(__linux__)
 #include <sys/mman.h>  // madvise
@@ -187,18 +193,33 @@ int requested_size(int argc, char** argv, int& status) {
 }
 
 bool allocate(std::vector<long>& array, int size) {
-  try {
-    std::size_t const count = static_cast<std::size_t>(size);
-    array.reserve(count);
-    advise_large_pages(array.data(), count * sizeof(long));
-    array.resize(count);
-  } catch (std::bad_alloc const&) {
+  std::size_t const count = static_cast<std::size_t>(size);
+  // Where a vector cannot even count that many elements (on 32-bit
+  // platforms, from 2^29 longs on), reserve would throw length_error.
+  bool allocated = count <= array.max_size();
+  if (allocated) {
+    try {
+      array.reserve(count);
+      advise_large_pages(array.data(), count * sizeof(long));
+      array.resize(count);
+    } catch (std::bad_alloc const&) {
+      allocated = false;
+    } catch (std::length_error const&) {
+      allocated = false;
+    }
+  }
+  if (!allocated)
     std::fprintf(stderr,
                  "search_tester: cannot allocate an array of %d elements\n",
                  size);
-    return false;
-  }
-  return true;
+  return allocated;
+}
+
+void write_streams_in_binary() {
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
 }
 
 int end_of_run(std::ostream& out) {

@@ -47,6 +47,11 @@ int requested_size(int argc, char** argv, int& status);
 // says so on standard error and returns false.
 bool allocate(std::vector<long>& array, int size);
 
+// On Windows, puts standard output and standard error in binary mode, so that
+// a line ends in "\n" there too, not in "\r\n": the command writes the same
+// bytes on every platform.  Elsewhere it does nothing.
+void write_streams_in_binary();
+
 // Ends the output with a newline and a flush.  The exit status of the run:
 // 0, or 1 after saying on standard error that the output could not be
 // written.

@@ -66,7 +66,12 @@ std::string describe(Outcome const& outcome) {
 // Runs the command with `args`, standard input from /dev/null, and standard
 // output and standard error captured apart.
 Outcome run(std::vector<std::string> const& args, Limits const& limits = {}) {
+#ifdef SEARCH_TESTER_LAUNCHER
+  // An emulator with its options, then the command.
+  std::vector<std::string> words{SEARCH_TESTER_LAUNCHER, SEARCH_TESTER_PATH};
+#else
   std::vector<std::string> words{SEARCH_TESTER_PATH};
+#endif
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(&word[0]);
@@ -246,6 +251,22 @@ std::vector<ArgumentCase> const argument_cases = {
      true},
     {"large_valid_size",
      {"100000000"},
+     Stdout::empty,
+     {},
+     "cannot allocate",
+     1,
+     true},
+    // On 32-bit platforms the first size a vector of longs cannot count
+    // (2^29), and the last it can.
+    {"past_32_bit_max_size",
+     {"536870912"},
+     Stdout::empty,
+     {},
+     "cannot allocate",
+     1,
+     true},
+    {"largest_32_bit_max_size",
+     {"536870911"},
      Stdout::empty,
      {},
      "cannot allocate",
