@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include <malloc.h>  // _aligned_malloc, _aligned_free
+#endif
+
 namespace {
 
 std::atomic<long> allocations{0};
@@ -29,12 +33,25 @@ void* counted_aligned_allocation(std::size_t size, std::align_val_t alignment) {
       std::max(static_cast<std::size_t>(alignment), sizeof(void*));
   std::size_t const rounded =
       (std::max<std::size_t>(size, 1) + align - 1) / align * align;
+#ifdef _WIN32
+  // Windows has no aligned_alloc; this memory goes back through _aligned_free.
+  return _aligned_malloc(rounded, align);
+#else
   return std::aligned_alloc(align, rounded);
+#endif
 }
 
 // Not inlined: a free() seen next to a new-expression draws a
 // mismatched-new-delete warning.
 [[gnu::noinline]] void release(void* memory) noexcept { std::free(memory); }
+
+[[gnu::noinline]] void release_aligned(void* memory) noexcept {
+#ifdef _WIN32
+  _aligned_free(memory);
+#else
+  std::free(memory);
+#endif
+}
 
 }  // namespace
 
@@ -80,24 +97,24 @@ void operator delete[](void* memory, std::nothrow_t const&) noexcept {
   release(memory);
 }
 void operator delete(void* memory, std::align_val_t) noexcept {
-  release(memory);
+  release_aligned(memory);
 }
 void operator delete[](void* memory, std::align_val_t) noexcept {
-  release(memory);
+  release_aligned(memory);
 }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-  release(memory);
+  release_aligned(memory);
 }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-  release(memory);
+  release_aligned(memory);
 }
 void operator delete(void* memory, std::align_val_t,
                      std::nothrow_t const&) noexcept {
-  release(memory);
+  release_aligned(memory);
 }
 void operator delete[](void* memory, std::align_val_t,
                        std::nothrow_t const&) noexcept {
-  release(memory);
+  release_aligned(memory);
 }
 
 namespace {
