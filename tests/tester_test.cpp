@@ -270,7 +270,9 @@ TEST(ArrayPrinter, WritesRepeatedValuesAsEachOnItsOwn) {
   // Runs of every length, over values of every width, long enough to be
   // written in several pieces.
   std::vector<long> runs;
-  long value = -123456789012L;
+  // A long is 32 bits on Windows and on 32-bit platforms.
+  long value =
+      sizeof(long) == 8 ? static_cast<long>(-123456789012LL) : -1234567890L;
   for (int run = 1; runs.size() < 60000; run = run % 37 + 1) {
     for (int k = 0; k < run; ++k) runs.push_back(value);
     value = value / 3 + run * 7;
