@@ -231,34 +231,49 @@ int end_of_run(std::ostream& out) {
   return 0;
 }
 
+membership_search const membership_searches[4] = {
+    {"has_1r", has_1r<long>, &search_answers::has_1r},
+    {"has_1i", has_1i<long>, &search_answers::has_1i},
+    {"has_2r", has_2r<long>, &search_answers::has_2r},
+    {"has_2i", has_2i<long>, &search_answers::has_2i},
+};
+
+position_search const position_searches[4] = {
+    {"index_in_of_1r", index_in_of_1r<long>, &search_answers::index_in_of_1r,
+     1},
+    {"index_in_of_1i", index_in_of_1i<long>, &search_answers::index_in_of_1i,
+     1},
+    {"min_index_in_of_2r", min_index_in_of_2r<long>,
+     &search_answers::min_index_in_of_2r, 2},
+    {"min_index_in_of_2i", min_index_in_of_2i<long>,
+     &search_answers::min_index_in_of_2i, 2},
+};
+
 search_answers search_all(std::vector<long> const& array, long item) {
   search_answers answers{};
-  answers.min_index_in_of_2i = min_index_in_of_2i(array, item);
-  answers.min_index_in_of_2r = min_index_in_of_2r(array, item);
-  answers.index_in_of_1i = index_in_of_1i(array, item);
-  answers.index_in_of_1r = index_in_of_1r(array, item);
-  answers.has_2i = has_2i(array, item);
-  answers.has_2r = has_2r(array, item);
-  answers.has_1i = has_1i(array, item);
-  answers.has_1r = has_1r(array, item);
+  for (int k = 3; k >= 0; --k) {
+    position_search const& entry = position_searches[k];
+    answers.*entry.answer = entry.search(array, item);
+  }
+  for (int k = 3; k >= 0; --k) {
+    membership_search const& entry = membership_searches[k];
+    answers.*entry.answer = entry.search(array, item);
+  }
   return answers;
 }
 
 void write_report(std::ostream& out, std::vector<long> const& array, long item,
                   search_answers const& answers) {
-  auto const found = [](bool answer) { return answer ? "" : " not"; };
   out << "array: " << array;
   out << "Is item " << item << " in array? By" << std::endl;
-  out << " has_1r" << found(answers.has_1r) << " found," << std::endl;
-  out << " has_1i" << found(answers.has_1i) << " found," << std::endl;
-  out << " has_2r" << found(answers.has_2r) << " found," << std::endl;
-  out << " has_2i" << found(answers.has_2i) << " found," << std::endl;
-  out << " index_in_of_1r at " << answers.index_in_of_1r << ',' << std::endl;
-  out << " index_in_of_1i at " << answers.index_in_of_1i << ',' << std::endl;
-  out << " min_index_in_of_2r at " << answers.min_index_in_of_2r << ','
-      << std::endl;
-  out << " min_index_in_of_2i at " << answers.min_index_in_of_2i << '.'
-      << std::endl;
+  for (membership_search const& entry : membership_searches)
+    out << ' ' << entry.label << (answers.*entry.answer ? "" : " not")
+        << " found," << std::endl;
+  for (position_search const& entry : position_searches) {
+    bool const last = &entry == &position_searches[3];
+    out << ' ' << entry.label << " at " << answers.*entry.answer
+        << (last ? '.' : ',') << std::endl;
+  }
 }
 
 }  // namespace Pelvarin

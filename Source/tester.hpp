@@ -69,7 +69,28 @@ struct search_answers {
   int min_index_in_of_2i;
 };
 
-// Runs the eight searches of `item` in the sorted `array`.
+// The eight searches, each with its label and the answer it gives, listed
+// here and nowhere else: the searches run, the report and the benchmark take
+// them from these two tables, in the order of the report's lines.
+struct membership_search {
+  char const* label;
+  bool (*search)(std::vector<long> const&, long const&);
+  bool search_answers::*answer;
+};
+
+struct position_search {
+  char const* label;
+  int (*search)(std::vector<long> const&, long const&);
+  int search_answers::*answer;
+  int family;  // 1: the first probe that meets the item; 2: its first position
+};
+
+extern membership_search const membership_searches[4];
+extern position_search const position_searches[4];
+
+// Runs the eight searches of `item` in the sorted `array`: the position
+// searches, then the membership tests, each kind from the last line of the
+// report to the first.
 search_answers search_all(std::vector<long> const& array, long item);
 
 // Writes the array line, the item line and the eight answer lines.

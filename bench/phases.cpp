@@ -61,25 +61,19 @@ int main(int argc, char** argv) {
   long const item = Pelvarin::random_item();
   clock.mark("draw item");
 
-  // search_all's calls, one by one.
+  // search_all's calls, one by one, in its order.
   Pelvarin::search_answers answers{};
   double searches = 0;
-  answers.min_index_in_of_2i = Pelvarin::min_index_in_of_2i(array, item);
-  searches += clock.mark("min_index_in_of_2i");
-  answers.min_index_in_of_2r = Pelvarin::min_index_in_of_2r(array, item);
-  searches += clock.mark("min_index_in_of_2r");
-  answers.index_in_of_1i = Pelvarin::index_in_of_1i(array, item);
-  searches += clock.mark("index_in_of_1i");
-  answers.index_in_of_1r = Pelvarin::index_in_of_1r(array, item);
-  searches += clock.mark("index_in_of_1r");
-  answers.has_2i = Pelvarin::has_2i(array, item);
-  searches += clock.mark("has_2i");
-  answers.has_2r = Pelvarin::has_2r(array, item);
-  searches += clock.mark("has_2r");
-  answers.has_1i = Pelvarin::has_1i(array, item);
-  searches += clock.mark("has_1i");
-  answers.has_1r = Pelvarin::has_1r(array, item);
-  searches += clock.mark("has_1r");
+  for (int k = 3; k >= 0; --k) {
+    Pelvarin::position_search const& entry = Pelvarin::position_searches[k];
+    answers.*entry.answer = entry.search(array, item);
+    searches += clock.mark(entry.label);
+  }
+  for (int k = 3; k >= 0; --k) {
+    Pelvarin::membership_search const& entry = Pelvarin::membership_searches[k];
+    answers.*entry.answer = entry.search(array, item);
+    searches += clock.mark(entry.label);
+  }
   std::fprintf(stderr, "  %-20s %10.1f ms\n", "(eight searches)", searches);
 
   Pelvarin::write_report(std::cout, array, item, answers);

@@ -3,6 +3,7 @@
 // the two checked sorts and unchecked searches with the same answers, so that
 // timing the two commands shows what the checks cost.
 
+#include "models.hpp"
 #include "tester.hpp"
 
 #include <PelvarinM>
@@ -13,24 +14,6 @@
 
 namespace {
 
-// The closed-range three-way bisection of family 1 without its checks: the
-// same probes, so the same position among equal elements.
-int index_in_of(std::vector<long> const& array, long item) {
-  int left = 0;
-  int right = static_cast<int>(array.size()) - 1;
-  while (left <= right) {
-    int const mid = left + (right - left) / 2;
-    long const probe = array[static_cast<std::size_t>(mid)];
-    if (item < probe)
-      right = mid - 1;
-    else if (item > probe)
-      left = mid + 1;
-    else
-      return mid;
-  }
-  return Pelvarin::not_found;
-}
-
 // The smallest position holding `item`, as family 2 finds it.
 int min_index_in_of(std::vector<long> const& array, long item) {
   auto const found = std::lower_bound(array.begin(), array.end(), item);
@@ -38,22 +21,26 @@ int min_index_in_of(std::vector<long> const& array, long item) {
   return static_cast<int>(found - array.begin());
 }
 
-bool has(std::vector<long> const& array, long item) {
-  return std::binary_search(array.begin(), array.end(), item);
-}
-
-// Eight lookups in search_all's order, like the command.
+// search_all's eight lookups in its order, each by the unchecked form of its
+// kind: the three-way bisection for family 1's positions (the same probes,
+// so the same position among equal elements), std::lower_bound for family
+// 2's, std::binary_search for membership.
 Pelvarin::search_answers unchecked_search_all(std::vector<long> const& array,
                                               long item) {
   Pelvarin::search_answers answers{};
-  answers.min_index_in_of_2i = min_index_in_of(array, item);
-  answers.min_index_in_of_2r = min_index_in_of(array, item);
-  answers.index_in_of_1i = index_in_of(array, item);
-  answers.index_in_of_1r = index_in_of(array, item);
-  answers.has_2i = has(array, item);
-  answers.has_2r = has(array, item);
-  answers.has_1i = has(array, item);
-  answers.has_1r = has(array, item);
+  int const last = static_cast<int>(array.size()) - 1;
+  for (int k = 3; k >= 0; --k) {
+    Pelvarin::position_search const& entry = Pelvarin::position_searches[k];
+    answers.*entry.answer =
+        entry.family == 1
+            ? pelvarin_models::three_way_bisection(array, item, 0, last)
+            : min_index_in_of(array, item);
+  }
+  for (int k = 3; k >= 0; --k) {
+    Pelvarin::membership_search const& entry = Pelvarin::membership_searches[k];
+    answers.*entry.answer =
+        std::binary_search(array.begin(), array.end(), item);
+  }
   return answers;
 }
 

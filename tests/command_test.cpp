@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "models.hpp"
+#include "tester.hpp"
+
 // AddressSanitizer reserves terabytes of address space at start, so a process
 // under an address-space limit cannot even start.
 #if defined(__SANITIZE_ADDRESS__)
@@ -329,184 +332,56 @@ TEST(Command, TwoRunsWithTheSameArgumentPrintTheSame) {
 // The report
 // ---------------------------------------------------------------------------
 
-// Reads an integer in the stream's default form (-?(0|[1-9][0-9]*)) at `pos`.
-bool read_integer(std::string const& text, std::size_t& pos, long& value) {
-  std::size_t p = pos;
-  bool const negative = p < text.size() && text[p] == '-';
-  if (negative) ++p;
-  std::size_t const digits_start = p;
-  long long magnitude = 0;
-  while (p < text.size() && text[p] >= '0' && text[p] <= '9' &&
-         p - digits_start < 12) {
-    magnitude = magnitude * 10 + (text[p] - '0');
-    ++p;
-  }
-  std::size_t const digits = p - digits_start;
-  if (digits == 0 || (digits > 1 && text[digits_start] == '0')) return false;
-  if (p < text.size() && text[p] >= '0' && text[p] <= '9') return false;
-  if (negative && magnitude == 0) return false;
-  value = static_cast<long>(negative ? -magnitude : magnitude);
-  pos = p;
-  return true;
-}
-
-// The whole of `line` is `prefix`, an integer and `suffix`.
-bool read_framed_integer(std::string const& line, std::string const& prefix,
-                         std::string const& suffix, long& value) {
-  if (line.size() < prefix.size() + suffix.size() ||
-      line.compare(0, prefix.size(), prefix) != 0 ||
-      line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return false;
-  std::string const middle =
-      line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
-  std::size_t pos = 0;
-  return read_integer(middle, pos, value) && pos == middle.size();
-}
-
-struct ParsedReport {
+// The report of `search_tester size`, written from the models: the first
+// `size` draws fill the array that the gap sort sorts, the next `size` the
+// one that is reported, sorted, and the one after them is the item.  The
+// answers are those of the standard searches and of the plain three-way
+// bisection, the labels those of the command's table of searches.
+std::string expected_report(int size) {
+  pelvarin_models::PortableDraws draws;
+  for (int i = 0; i < size; ++i) draws.next();
   std::vector<long> array;
-  long item = 0;
-  bool found[4] = {};
-  long position[4] = {};
-};
+  for (int i = 0; i < size; ++i)
+    array.push_back(pelvarin_models::exact_item(draws.next()));
+  std::sort(array.begin(), array.end());
+  long const item = pelvarin_models::exact_item(draws.next());
 
-char const* const membership_labels[4] = {"has_1r", "has_1i", "has_2r",
-                                          "has_2i"};
-char const* const position_labels[4] = {"index_in_of_1r", "index_in_of_1i",
-                                        "min_index_in_of_2r",
-                                        "min_index_in_of_2i"};
+  bool const present = std::binary_search(array.begin(), array.end(), item);
+  int const lower = static_cast<int>(
+      std::lower_bound(array.begin(), array.end(), item) - array.begin());
+  int const first_probe =
+      pelvarin_models::three_way_bisection(array, item, 0, size - 1);
 
-testing::AssertionResult parse_report(std::string const& text,
-                                      ParsedReport& report) {
-  if (text.empty() || text.back() != '\n')
-    return testing::AssertionFailure() << "output does not end with a newline";
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  if (lines.size() != 11)
-    return testing::AssertionFailure()
-           << lines.size() << " lines where 11 belong";
-
-  std::string const& array_line = lines[0];
-  std::string const head = "array: [";
-  if (array_line.compare(0, head.size(), head) != 0 || array_line.back() != ']')
-    return testing::AssertionFailure() << "array line framed wrongly";
-  std::string const inner =
-      array_line.substr(head.size(), array_line.size() - head.size() - 1);
-  for (std::size_t pos = 0; pos < inner.size();) {
-    long value = 0;
-    if (!read_integer(inner, pos, value) || pos >= inner.size() ||
-        inner[pos] != ' ')
-      return testing::AssertionFailure()
-             << "array line: no value followed by one blank at offset "
-             << head.size() + pos;
-    ++pos;
-    report.array.push_back(value);
-  }
-
-  if (!read_framed_integer(lines[1], "Is item ", " in array? By", report.item))
-    return testing::AssertionFailure()
-           << "item line " << testing::PrintToString(lines[1]);
-
+  std::string report = "array: [";
+  for (long value : array) report += std::to_string(value) + " ";
+  report += "]\nIs item " + std::to_string(item) + " in array? By\n";
+  for (Pelvarin::membership_search const& entry : Pelvarin::membership_searches)
+    report +=
+        std::string(" ") + entry.label + (present ? "" : " not") + " found,\n";
   for (int k = 0; k < 4; ++k) {
-    std::string const& line = lines[static_cast<std::size_t>(2 + k)];
-    std::string const label = std::string(" ") + membership_labels[k];
-    if (line == label + " found,")
-      report.found[k] = true;
-    else if (line == label + " not found,")
-      report.found[k] = false;
-    else
-      return testing::AssertionFailure()
-             << "membership line " << testing::PrintToString(line);
+    Pelvarin::position_search const& entry = Pelvarin::position_searches[k];
+    int const position = !present            ? -1
+                         : entry.family == 1 ? first_probe
+                                             : lower;
+    report += std::string(" ") + entry.label + " at " +
+              std::to_string(position) + (k < 3 ? ",\n" : ".\n");
   }
-
-  for (int k = 0; k < 4; ++k) {
-    std::string const& line = lines[static_cast<std::size_t>(6 + k)];
-    if (!read_framed_integer(line,
-                             std::string(" ") + position_labels[k] + " at ",
-                             k < 3 ? "," : ".", report.position[k]))
-      return testing::AssertionFailure()
-             << "position line " << testing::PrintToString(line);
-  }
-
-  if (!lines[10].empty())
-    return testing::AssertionFailure() << "the last line is not empty";
-  return testing::AssertionSuccess();
+  return report + "\n";
 }
 
 class ReportAtSize : public testing::TestWithParam<int> {};
 
-TEST_P(ReportAtSize, FollowsItsGrammarAndAgreesWithThePrintedArray) {
+TEST_P(ReportAtSize, IsTheModelsReportByteForByte) {
   int const size = GetParam();
   Outcome const got = run({std::to_string(size)});
   ASSERT_TRUE(got.exited && got.status == 0) << describe(got);
   EXPECT_EQ(got.err, "");
-  ParsedReport report;
-  ASSERT_TRUE(parse_report(got.out, report));
-
-  std::vector<long> const& array = report.array;
-  ASSERT_EQ(array.size(), static_cast<std::size_t>(size));
-  for (long value : array) {
-    ASSERT_GE(value, -1000);
-    ASSERT_LE(value, 1000);
-  }
-  EXPECT_TRUE(std::is_sorted(array.begin(), array.end()));
-  EXPECT_GE(report.item, -1000);
-  EXPECT_LE(report.item, 1000);
-
-  bool const present =
-      std::binary_search(array.begin(), array.end(), report.item);
-  for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(report.found[k], present) << membership_labels[k];
-  if (!present) {
-    for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(report.position[k], -1) << position_labels[k];
-    return;
-  }
-  EXPECT_EQ(report.position[0], report.position[1]);
-  ASSERT_GE(report.position[0], 0);
-  ASSERT_LT(report.position[0], size);
-  EXPECT_EQ(array[static_cast<std::size_t>(report.position[0])], report.item);
-  long const first =
-      std::lower_bound(array.begin(), array.end(), report.item) - array.begin();
-  EXPECT_EQ(report.position[2], first);
-  EXPECT_EQ(report.position[3], first);
-}
-
-// The draws of the C standard's portable generator from state 1, and the
-// item each stands for (exact arithmetic, truncated toward zero).
-class PortableItems {
- public:
-  long next() {
-    state_ = state_ * 1103515245u + 12345u;
-    int const draw = static_cast<int>((state_ / 65536u) % 32768u);
-    return static_cast<long>((2000LL * (draw - 1) - 1000LL * 32765) / 32765);
-  }
-
- private:
-  std::uint32_t state_ = 1;
-};
-
-TEST_P(ReportAtSize, ShowsTheSecondFillSortedAndTheDrawAfterItAsItem) {
-  int const size = GetParam();
-  PortableItems items;
-  for (int i = 0; i < size; ++i) items.next();  // the gap-sorted first fill
-  std::vector<long> second_fill;
-  for (int i = 0; i < size; ++i) second_fill.push_back(items.next());
-  std::sort(second_fill.begin(), second_fill.end());
-  long const item = items.next();
-
-  Outcome const got = run({std::to_string(size)});
-  ASSERT_TRUE(got.exited && got.status == 0) << describe(got);
-  ParsedReport report;
-  ASSERT_TRUE(parse_report(got.out, report));
-  EXPECT_EQ(report.array, second_fill);
-  EXPECT_EQ(report.item, item);
+  std::string const expected = expected_report(size);
+  ASSERT_EQ(got.out.size(), expected.size());
+  EXPECT_TRUE(got.out == expected)
+      << "first difference at byte "
+      << std::mismatch(got.out.begin(), got.out.end(), expected.begin()).first -
+             got.out.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Command, ReportAtSize,

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "models.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -44,22 +45,6 @@ void for_each_array(int max_length, int value_count, Visit visit) {
   }
 }
 
-// The three-way bisection of a closed range, without checks: the position
-// of the first probe that meets the item.
-int three_way_model(std::vector<long> const& a, long item, int left,
-                    int right) {
-  while (left <= right) {
-    int const mid = (left + right) / 2;
-    if (item < at(a, mid))
-      right = mid - 1;
-    else if (at(a, mid) < item)
-      left = mid + 1;
-    else
-      return mid;
-  }
-  return not_found;
-}
-
 // Every element below `left` is less than the item, every element from
 // `from` on is at least `least` (the item, or the next value up).
 bool all_less_before(std::vector<long> const& a, long item, int left) {
@@ -77,7 +62,7 @@ void expect_searches_agree(std::vector<long> const& a, long item) {
   int const lower =
       static_cast<int>(std::lower_bound(a.begin(), a.end(), item) - a.begin());
   int const smallest = present ? lower : not_found;
-  int const model = three_way_model(a, item, 0, n - 1);
+  int const model = pelvarin_models::three_way_bisection(a, item, 0, n - 1);
 
   EXPECT_EQ(has_1r(a, item), present);
   EXPECT_EQ(has_1i(a, item), present);
@@ -98,7 +83,7 @@ void expect_searches_agree(std::vector<long> const& a, long item) {
       EXPECT_EQ(has_between_1r(a, item, left, right), present)
           << left << ", " << right;
       EXPECT_EQ(index_in_of_between_1r(a, item, left, right),
-                three_way_model(a, item, left, right))
+                pelvarin_models::three_way_bisection(a, item, left, right))
           << left << ", " << right;
     }
   }

@@ -2,6 +2,7 @@
 // the argument reader, the array printer, the eight answers and the report.
 
 #include "tester.hpp"
+#include "models.hpp"
 
 #include <gtest/gtest.h>
 #include <PelvarinM>
@@ -19,18 +20,8 @@ namespace {
 using Pelvarin::size_request;
 using verdict = size_request::verdict;
 
-// The portable generator of the C standard's example, recomputed from its
-// definition: state 1 as if never seeded.
-class PortableDraws {
- public:
-  int next() {
-    state_ = state_ * 1103515245u + 12345u;
-    return static_cast<int>((state_ / 65536u) % 32768u);
-  }
-
- private:
-  std::uint32_t state_ = 1;
-};
+using pelvarin_models::exact_item;
+using pelvarin_models::PortableDraws;
 
 // The generator is advanced `count` times.
 PortableDraws portable_draws_after(long long count) {
@@ -59,12 +50,6 @@ long take_item() {
 void take_fill(std::vector<long>& array) {
   draws_taken += static_cast<long long>(array.size());
   Pelvarin::init_random(array);
-}
-
-// ((r - 1) / 32765) * 2000 - 1000 as an exact rational, truncated toward zero.
-long exact_item(int draw) {
-  long long const numerator = 2000LL * (draw - 1) - 1000LL * 32765;
-  return static_cast<long>(numerator / 32765);
 }
 
 TEST(PortableDraws, ModelGivesTheStandardsExampleValues) {
