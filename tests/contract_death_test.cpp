@@ -13,11 +13,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -503,30 +502,30 @@ ContractCase const contract_cases[] = {
      }},
 };
 
-// A temporary file that is removed with its holder.
+// An anonymous temporary file.  The C library removes it when it is closed
+// or when the process ends, however it ends: a death test's child that
+// aborts leaves nothing behind either.
 class ScratchFile {
  public:
-  ScratchFile()
-      : name_(testing::TempDir() + "pelvarin_contract_stdout_XXXXXX"),
-        descriptor_(mkstemp(name_.data())) {}
+  ScratchFile() : file_(std::tmpfile()) {}
   ScratchFile(ScratchFile const&) = delete;
   ScratchFile& operator=(ScratchFile const&) = delete;
   ~ScratchFile() {
-    if (descriptor_ != -1) {
-      close(descriptor_);
-      unlink(name_.c_str());
-    }
+    if (file_ != nullptr) std::fclose(file_);
   }
-  int descriptor() const { return descriptor_; }
+  int descriptor() const { return file_ != nullptr ? fileno(file_) : -1; }
+  // What was written through descriptor(), by this process or a child.
   std::string contents() const {
-    std::ifstream in(name_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in),
-            std::istreambuf_iterator<char>()};
+    std::string text;
+    std::rewind(file_);
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)
+      text.append(buffer, n);
+    return text;
   }
 
  private:
-  std::string name_;
-  int descriptor_;
+  std::FILE* file_;
 };
 
 // Sends standard output, unbuffered, to `file`: anything the failing call

@@ -101,26 +101,6 @@ void expect_searches_agree(std::vector<long> const& a, long item) {
   }
 }
 
-// `sort` makes the exchanges of `reference`: equal keys end where the
-// reference puts them, for Tagged and for doubles (which take the arithmetic
-// paths; the two zeros tell apart).
-template <typename Sort, typename Reference>
-void expect_same_exchanges(std::vector<int> const& values, char const* name,
-                           Sort sort, Reference reference) {
-  std::vector<Tagged> tagged_sorted = tagged(values);
-  std::vector<Tagged> tagged_reference = tagged_sorted;
-  sort(tagged_sorted);
-  reference(tagged_reference);
-  EXPECT_EQ(keys_and_tags(tagged_sorted), keys_and_tags(tagged_reference))
-      << name << " exchanges";
-  std::vector<double> zeros_sorted = signed_zeros(values);
-  std::vector<double> zeros_reference = zeros_sorted;
-  sort(zeros_sorted);
-  reference(zeros_reference);
-  EXPECT_EQ(with_signs(zeros_sorted), with_signs(zeros_reference))
-      << name << " exchanges on double";
-}
-
 void expect_sorts_agree(std::vector<int> const& values) {
   std::vector<int> expected = values;
   std::sort(expected.begin(), expected.end());
@@ -128,7 +108,7 @@ void expect_sorts_agree(std::vector<int> const& values) {
   std::vector<long> by_gapsort = converted<long>(values);
   gapsort(by_gapsort);
   EXPECT_EQ(by_gapsort, converted<long>(expected)) << "gapsort";
-  expect_same_exchanges(
+  pelvarin_test::expect_same_exchanges(
       values, "gapsort", [](auto& array) { gapsort(array); },
       [](auto& array) { pelvarin_test::reference_gapsort(array); });
 
@@ -136,7 +116,7 @@ void expect_sorts_agree(std::vector<int> const& values) {
   std::vector<long> by_quicksort = converted<long>(values);
   quicksort(by_quicksort);
   EXPECT_EQ(by_quicksort, converted<long>(expected)) << "quicksort";
-  expect_same_exchanges(
+  pelvarin_test::expect_same_exchanges(
       values, "quicksort", [](auto& array) { quicksort(array); },
       [](auto& array) {
         pelvarin_test::reference_quicksort(array.data(), 0,

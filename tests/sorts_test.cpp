@@ -148,71 +148,38 @@ TEST(Sorts, SortSliceOfAnEmptyRangeChangesNothing) {
   }
 }
 
-// Keys from a small range with their starting positions as tags: a sort
-// that exchanged differently from the reference would in all likelihood
-// leave some equal keys in another order.
-TEST(Sorts, GapsortAndQuicksortExchangeExactlyAsTheReferences) {
+// Keys from a small range, as elements tagged with their starting positions
+// and as doubles whose two zeros tell apart (doubles may take other paths):
+// a sort that exchanged differently from the reference would in all
+// likelihood leave some equal keys in another order.
+TEST(Sorts, ExchangeExactlyAsTheReferences) {
   Random random(91);
   for (Shape shape : all_shapes()) {
     for (int n : sort_sizes()) {
       SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
       std::vector<int> keys = make_values(shape, n, random);
       // Fewer distinct keys, so that tags have something to show.
-      for (int& key : keys) key %= 5;
-      std::vector<Tagged> const start = tagged(keys);
-
-      std::vector<Tagged> by_gapsort = start;
-      std::vector<Tagged> by_reference = start;
-      gapsort(by_gapsort);
-      pelvarin_test::reference_gapsort(by_reference);
-      EXPECT_EQ(keys_and_tags(by_gapsort), keys_and_tags(by_reference))
-          << "gapsort";
+      for (int& key : keys) key = (key < 0 ? -key : key) % 5;
+      pelvarin_test::expect_same_exchanges(
+          keys, "gapsort", [](auto& array) { gapsort(array); },
+          [](auto& array) { pelvarin_test::reference_gapsort(array); });
       if (n == 0) continue;
-
-      std::vector<Tagged> by_quicksort = start;
-      by_reference = start;
-      quicksort(by_quicksort);
-      pelvarin_test::reference_quicksort(by_reference.data(), 0, n - 1);
-      EXPECT_EQ(keys_and_tags(by_quicksort), keys_and_tags(by_reference))
-          << "quicksort";
-
+      pelvarin_test::expect_same_exchanges(
+          keys, "quicksort", [](auto& array) { quicksort(array); },
+          [n](auto& array) {
+            pelvarin_test::reference_quicksort(array.data(), 0, n - 1);
+          });
       int low = random.between(0, n - 1);
       int high = random.between(0, n - 1);
       if (low > high) std::swap(low, high);
-      std::vector<Tagged> by_sort_between = start;
-      by_reference = start;
-      sort_between(by_sort_between, low, high);
-      pelvarin_test::reference_quicksort(by_reference.data(), low, high);
-      EXPECT_EQ(keys_and_tags(by_sort_between), keys_and_tags(by_reference))
-          << "sort_between " << low << ", " << high;
-    }
-  }
-}
-
-// The same for doubles, whose passes may run other code than Tagged's; the
-// two signed zeros play the part of the tags.
-TEST(Sorts, ArithmeticElementsExchangeExactlyAsTheReferences) {
-  Random random(101);
-  for (Shape shape : all_shapes()) {
-    for (int n : sort_sizes()) {
-      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
-      std::vector<int> keys = make_values(shape, n, random);
-      for (int& key : keys) key = key < 0 ? -key : key;
-      std::vector<double> const start = signed_zeros(keys);
-
-      std::vector<double> by_gapsort = start;
-      std::vector<double> by_reference = start;
-      gapsort(by_gapsort);
-      pelvarin_test::reference_gapsort(by_reference);
-      EXPECT_EQ(with_signs(by_gapsort), with_signs(by_reference)) << "gapsort";
-      if (n == 0) continue;
-
-      std::vector<double> by_quicksort = start;
-      by_reference = start;
-      quicksort(by_quicksort);
-      pelvarin_test::reference_quicksort(by_reference.data(), 0, n - 1);
-      EXPECT_EQ(with_signs(by_quicksort), with_signs(by_reference))
-          << "quicksort";
+      SCOPED_TRACE("sort_between " + std::to_string(low) + ", " +
+                   std::to_string(high));
+      pelvarin_test::expect_same_exchanges(
+          keys, "sort_between",
+          [low, high](auto& array) { sort_between(array, low, high); },
+          [low, high](auto& array) {
+            pelvarin_test::reference_quicksort(array.data(), low, high);
+          });
     }
   }
 }

@@ -5,6 +5,8 @@
 #ifndef PELVARIN_TEST_SUPPORT_HPP
 #define PELVARIN_TEST_SUPPORT_HPP
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -221,6 +223,26 @@ void reference_quicksort(T* values, long low, long high) {
   }
   if (low < j) reference_quicksort(values, low, j);
   if (i < high) reference_quicksort(values, i, high);
+}
+
+// `sort` makes the exchanges of `reference`: equal keys end where the
+// reference puts them, for Tagged and for doubles (which take the arithmetic
+// paths; the two zeros tell apart).
+template <typename Sort, typename Reference>
+void expect_same_exchanges(std::vector<int> const& values, char const* name,
+                           Sort sort, Reference reference) {
+  std::vector<Tagged> tagged_sorted = tagged(values);
+  std::vector<Tagged> tagged_reference = tagged_sorted;
+  sort(tagged_sorted);
+  reference(tagged_reference);
+  EXPECT_EQ(keys_and_tags(tagged_sorted), keys_and_tags(tagged_reference))
+      << name << " exchanges";
+  std::vector<double> zeros_sorted = signed_zeros(values);
+  std::vector<double> zeros_reference = zeros_sorted;
+  sort(zeros_sorted);
+  reference(zeros_reference);
+  EXPECT_EQ(with_signs(zeros_sorted), with_signs(zeros_reference))
+      << name << " exchanges on double";
 }
 
 }  // namespace pelvarin_test
