@@ -98,13 +98,13 @@ echo "unchecked_tester: $unchecked"
 compare 1000000 11
 compare 10000000 5
 
-verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "holds" : "does not hold") }'; }
+reached() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "reached" : "not reached") }'; }
 # shellcheck disable=SC2154  # set by compare through eval
 {
   limit=$((8 * 10000000 + 4 * 1024 * 1024))
-  echo "targets"
-  printf '  time   N=10^6: ratio %.3f <= 1.25: %s\n' "$ratio_1000000" "$(verdict "$ratio_1000000" 1.25)"
-  printf '  time   N=10^7: ratio %.3f <= 1.9: %s\n' "$ratio_10000000" "$(verdict "$ratio_10000000" 1.9)"
-  printf '  memory N=10^7: peak %d bytes <= 8N + 4 MiB = %d bytes: %s\n' \
-    $((kib_10000000 * 1024)) "$limit" "$(verdict $((kib_10000000 * 1024)) "$limit")"
+  echo "aims"
+  printf '  time   N=10^6: ratio %.3f, aim 0.80 or less: %s\n' "$ratio_1000000" "$(reached "$ratio_1000000" 0.80)"
+  printf '  time   N=10^7: ratio %.3f, aim 1.05 or less: %s\n' "$ratio_10000000" "$(reached "$ratio_10000000" 1.05)"
+  printf '  memory N=10^7: peak %d bytes, aim 8N + 4 MiB = %d bytes or less: %s\n' \
+    $((kib_10000000 * 1024)) "$limit" "$(reached $((kib_10000000 * 1024)) "$limit")"
 }
