@@ -251,14 +251,9 @@ position_search const position_searches[4] = {
 
 search_answers search_all(std::vector<long> const& array, long item) {
   search_answers answers{};
-  for (int k = 3; k >= 0; --k) {
-    position_search const& entry = position_searches[k];
+  for_each_search_in_run_order([&](auto const& entry) {
     answers.*entry.answer = entry.search(array, item);
-  }
-  for (int k = 3; k >= 0; --k) {
-    membership_search const& entry = membership_searches[k];
-    answers.*entry.answer = entry.search(array, item);
-  }
+  });
   return answers;
 }
 

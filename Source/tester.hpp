@@ -88,9 +88,17 @@ struct position_search {
 extern membership_search const membership_searches[4];
 extern position_search const position_searches[4];
 
-// Runs the eight searches of `item` in the sorted `array`: the position
-// searches, then the membership tests, each kind from the last line of the
-// report to the first.
+// Calls visit(entry) for the eight searches in the order they run: the
+// position searches, then the membership tests, each kind from the last line
+// of the report to the first.
+template <typename Visit>
+void for_each_search_in_run_order(Visit visit) {
+  for (int k = 3; k >= 0; --k) visit(position_searches[k]);
+  for (int k = 3; k >= 0; --k) visit(membership_searches[k]);
+}
+
+// Runs the eight searches of `item` in the sorted `array`, in their run
+// order.
 search_answers search_all(std::vector<long> const& array, long item);
 
 // Writes the array line, the item line and the eight answer lines.

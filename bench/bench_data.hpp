@@ -39,6 +39,25 @@ inline std::vector<long> const& sorted_values(int size) {
   return found->second;
 }
 
+// Times sort(array) on the values of `saved`, restored into the same storage
+// before every sort.  The copy is inside the timed part and nothing is
+// subtracted: one pass of element copies, small beside any sort (sort/
+// copy_only shows its cost alone).  items_per_second is elements sorted per
+// second.
+template <typename Sort>
+void time_sort(benchmark::State& state, std::vector<long> const& saved,
+               Sort sort) {
+  std::vector<long> array(saved.size());
+  for (auto _ : state) {
+    array = saved;
+    sort(array);
+    benchmark::DoNotOptimize(array.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(saved.size()));
+}
+
 }  // namespace bench
 
 #endif  // PELVARIN_BENCH_DATA_INCLUDED

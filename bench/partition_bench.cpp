@@ -137,15 +137,7 @@ void run_partition(benchmark::State& state, Shape shape, int size,
 
 template <typename Sort>
 void run_sort(benchmark::State& state, Shape shape, int size, Sort sort) {
-  Array const saved = shaped_values(shape, size);
-  Array array(saved.size());
-  for (auto _ : state) {
-    array = saved;  // same size: copies into the existing storage
-    sort(array);
-    benchmark::DoNotOptimize(array.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * size);
+  bench::time_sort(state, shaped_values(shape, size), sort);
 }
 
 template <typename Run, typename Work>

@@ -64,16 +64,10 @@ int main(int argc, char** argv) {
   // search_all's calls, one by one, in its order.
   Pelvarin::search_answers answers{};
   double searches = 0;
-  for (int k = 3; k >= 0; --k) {
-    Pelvarin::position_search const& entry = Pelvarin::position_searches[k];
+  Pelvarin::for_each_search_in_run_order([&](auto const& entry) {
     answers.*entry.answer = entry.search(array, item);
     searches += clock.mark(entry.label);
-  }
-  for (int k = 3; k >= 0; --k) {
-    Pelvarin::membership_search const& entry = Pelvarin::membership_searches[k];
-    answers.*entry.answer = entry.search(array, item);
-    searches += clock.mark(entry.label);
-  }
+  });
   std::fprintf(stderr, "  %-20s %10.1f ms\n", "(eight searches)", searches);
 
   Pelvarin::write_report(std::cout, array, item, answers);

@@ -1,10 +1,6 @@
-// gapsort and quicksort beside std::sort on random values -1000 .. 1000.
-//
-// Every iteration first restores the unsorted values from a saved copy and
-// then sorts; the copy is inside the timed part and nothing is subtracted.
-// It is one pass of n element copies into storage already allocated, small
-// beside any sort: sort/copy_only shows its cost alone.
-// items_per_second is elements sorted per second.
+// gapsort and quicksort beside std::sort on random values -1000 .. 1000,
+// timed by bench::time_sort with the copy that restores the values inside
+// the timed part: sort/copy_only shows its cost alone.
 
 #include "bench_data.hpp"
 
@@ -20,15 +16,8 @@ using Array = std::vector<long>;
 
 template <typename Sort>
 void run_sort(benchmark::State& state, int size, Sort sort) {
-  Array const saved = bench::random_values(static_cast<std::size_t>(size), 99u);
-  Array array(saved.size());
-  for (auto _ : state) {
-    array = saved;  // same size: copies into the existing storage
-    sort(array);
-    benchmark::DoNotOptimize(array.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * size);
+  bench::time_sort(
+      state, bench::random_values(static_cast<std::size_t>(size), 99u), sort);
 }
 
 template <typename Sort>

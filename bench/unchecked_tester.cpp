@@ -21,26 +21,29 @@ int min_index_in_of(std::vector<long> const& array, long item) {
   return static_cast<int>(found - array.begin());
 }
 
-// search_all's eight lookups in its order, each by the unchecked form of its
-// kind: the three-way bisection for family 1's positions (the same probes,
-// so the same position among equal elements), std::lower_bound for family
-// 2's, std::binary_search for membership.
+// The unchecked form of each kind of search: the three-way bisection for
+// family 1's positions (the same probes, so the same position among equal
+// elements), std::lower_bound for family 2's, std::binary_search for
+// membership.
+int unchecked(Pelvarin::position_search const& entry,
+              std::vector<long> const& array, long item) {
+  if (entry.family == 2) return min_index_in_of(array, item);
+  int const last = static_cast<int>(array.size()) - 1;
+  return pelvarin_models::three_way_bisection(array, item, 0, last);
+}
+
+bool unchecked(Pelvarin::membership_search const&,
+               std::vector<long> const& array, long item) {
+  return std::binary_search(array.begin(), array.end(), item);
+}
+
+// search_all's eight lookups in its order, each unchecked.
 Pelvarin::search_answers unchecked_search_all(std::vector<long> const& array,
                                               long item) {
   Pelvarin::search_answers answers{};
-  int const last = static_cast<int>(array.size()) - 1;
-  for (int k = 3; k >= 0; --k) {
-    Pelvarin::position_search const& entry = Pelvarin::position_searches[k];
-    answers.*entry.answer =
-        entry.family == 1
-            ? pelvarin_models::three_way_bisection(array, item, 0, last)
-            : min_index_in_of(array, item);
-  }
-  for (int k = 3; k >= 0; --k) {
-    Pelvarin::membership_search const& entry = Pelvarin::membership_searches[k];
-    answers.*entry.answer =
-        std::binary_search(array.begin(), array.end(), item);
-  }
+  Pelvarin::for_each_search_in_run_order([&](auto const& entry) {
+    answers.*entry.answer = unchecked(entry, array, item);
+  });
   return answers;
 }
 
