@@ -83,6 +83,14 @@ Array shaped_values(Shape shape, int size) {
   return values;
 }
 
+// The toolkit's view of `count` values in the default order, which its
+// partitions take.
+Pelvarin::detail::ordered_array<long*, Pelvarin::default_order,
+                                Pelvarin::identity>
+in_order(long* values, std::size_t count) {
+  return {values, static_cast<std::ptrdiff_t>(count), {}, {}};
+}
+
 // The quicksort with the plain partition for every range: sort_between's
 // rounds and checks, written out with partition_by_scans.
 void sort_by_scans(Array& array, int low, int high) {
@@ -95,7 +103,7 @@ void sort_by_scans(Array& array, int low, int high) {
   int last = high;
   for (;;) {
     auto const [i, j] = Pelvarin::detail::partition_by_scans(
-        values, first, last, __func__, exchange);
+        in_order(values, array.size()), first, last, __func__, exchange);
     bool const lower = first < j;
     bool const upper = i < last;
     if (lower && upper && j - first < last - i) {
@@ -153,12 +161,14 @@ int register_all() {
   for (int size : {1 << 16, 1 << 20, 1 << 23}) {
     for (ShapeName const& shape : shapes) {
       auto const blocks = [](long* values, int low, int high, auto& exchange) {
-        return Pelvarin::detail::partition_around_middle(values, low, high,
-                                                         "partition", exchange);
+        return Pelvarin::detail::partition_around_middle(
+            in_order(values, static_cast<std::size_t>(high) + 1), low, high,
+            "partition", exchange);
       };
       auto const scans = [](long* values, int low, int high, auto& exchange) {
-        return Pelvarin::detail::partition_by_scans(values, low, high,
-                                                    "partition", exchange);
+        return Pelvarin::detail::partition_by_scans(
+            in_order(values, static_cast<std::size_t>(high) + 1), low, high,
+            "partition", exchange);
       };
       add("partition", shape, size, "blocks", run_partition<decltype(blocks)>,
           blocks);

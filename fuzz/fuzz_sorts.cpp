@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/plain_array.hpp"
 #include "../tests/reference_partition.hpp"
 #include "fuzz_input.hpp"
 
@@ -99,16 +100,28 @@ void check_partitions(std::vector<T> const& original, SubRange range) {
   if (original.empty()) return;
   using Exchange = pelvarin_test::RecordingExchange<T>;
   namespace detail = Pelvarin::detail;
-  check_partition(original, range,
-                  &detail::partition_around_middle<T*, Exchange>);
+  using Comp = Pelvarin::default_order;
+  using Array = pelvarin_test::plain_array<T>;
+  using pelvarin_test::on_values;
   check_partition(
       original, range,
-      &detail::partition_in_blocks<detail::partition_block, T, Exchange>);
-  check_partition(original, range,
-                  &detail::partition_in_blocks<7, T, Exchange>);
+      &on_values<T, &detail::partition_around_middle<Array, Exchange>, Comp,
+                 Exchange>);
+  check_partition(
+      original, range,
+      &on_values<T,
+                 &detail::partition_in_blocks<detail::partition_block, Array,
+                                              Exchange>,
+                 Comp, Exchange>);
+  check_partition(
+      original, range,
+      &on_values<T, &detail::partition_in_blocks<7, Array, Exchange>, Comp,
+                 Exchange>);
   if constexpr (detail::stops_in_vectors<T>)
-    check_partition(original, range,
-                    &detail::partition_in_blocks<13, T, Exchange, true>);
+    check_partition(
+        original, range,
+        &on_values<T, &detail::partition_in_blocks<13, Array, Exchange, true>,
+                   Comp, Exchange>);
 }
 
 // A heap block of exactly the array's size, so that AddressSanitizer sees

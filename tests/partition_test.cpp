@@ -2,19 +2,24 @@
 // partition, in the same order, and leaves its scans where the plain one
 // leaves them: on every range that a quicksort of the test shapes meets, at
 // lengths around every block edge and up to several thousand, for long, int
-// and a type that is not arithmetic.  Blocks of a few positions reach the
-// hand-over to the scans in many more ways, so they are tried too.
+// and a type that is not arithmetic, in the default order and, for the
+// integers, in the descending order of std::greater<>.  Blocks of a few
+// positions reach the hand-over to the scans in many more ways, so they are
+// tried too.
 
 #include <gtest/gtest.h>
 #include <PelvarinM>
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "plain_array.hpp"
 #include "reference_partition.hpp"
 #include "test_support.hpp"
 
@@ -22,6 +27,7 @@ namespace {
 
 using pelvarin_test::all_shapes;
 using pelvarin_test::make_values;
+using pelvarin_test::on_values;
 using pelvarin_test::PartitionRecord;
 using pelvarin_test::Random;
 using pelvarin_test::RecordingExchange;
@@ -44,32 +50,49 @@ struct NamedPartition {
 constexpr int block = static_cast<int>(detail::partition_block);
 constexpr int longest = 5000;
 
-template <typename T>
+// The partitions tried, each called on the values of an array compared by
+// `Comp`.
+template <typename T, typename Comp>
 std::vector<NamedPartition<T>> partitions() {
   using Exchange = RecordingExchange<T>;
+  using Array = pelvarin_test::plain_array<T, Comp>;
   std::vector<NamedPartition<T>> tried{
       {"partition_around_middle",
-       &detail::partition_around_middle<T*, Exchange>, longest},
-      {"partition_by_scans", &detail::partition_by_scans<T*, Exchange>,
+       &on_values<T, &detail::partition_around_middle<Array, Exchange>, Comp>,
+       longest},
+      {"partition_by_scans",
+       &on_values<T, &detail::partition_by_scans<Array, Exchange>, Comp>,
        longest},
       {"partition_in_blocks<partition_block>",
-       &detail::partition_in_blocks<detail::partition_block, T, Exchange>,
+       &on_values<T,
+                  &detail::partition_in_blocks<detail::partition_block, Array,
+                                               Exchange>,
+                  Comp>,
        longest},
-      {"partition_in_blocks<1>", &detail::partition_in_blocks<1, T, Exchange>,
+      {"partition_in_blocks<1>",
+       &on_values<T, &detail::partition_in_blocks<1, Array, Exchange>, Comp>,
        300},
-      {"partition_in_blocks<2>", &detail::partition_in_blocks<2, T, Exchange>,
+      {"partition_in_blocks<2>",
+       &on_values<T, &detail::partition_in_blocks<2, Array, Exchange>, Comp>,
        300},
-      {"partition_in_blocks<7>", &detail::partition_in_blocks<7, T, Exchange>,
+      {"partition_in_blocks<7>",
+       &on_values<T, &detail::partition_in_blocks<7, Array, Exchange>, Comp>,
        300},
   };
   // The stops tested four at a time, whichever copy the machine runs.
   if constexpr (detail::stops_in_vectors<T>) {
-    tried.push_back({"partition_in_blocks<partition_block> in vectors",
-                     &detail::partition_in_blocks<detail::partition_block, T,
-                                                  Exchange, true>,
-                     longest});
-    tried.push_back({"partition_in_blocks<13> in vectors",
-                     &detail::partition_in_blocks<13, T, Exchange, true>, 300});
+    tried.push_back(
+        {"partition_in_blocks<partition_block> in vectors",
+         &on_values<T,
+                    &detail::partition_in_blocks<detail::partition_block, Array,
+                                                 Exchange, true>,
+                    Comp>,
+         longest});
+    tried.push_back(
+        {"partition_in_blocks<13> in vectors",
+         &on_values<T, &detail::partition_in_blocks<13, Array, Exchange, true>,
+                    Comp>,
+         300});
   }
   return tried;
 }
@@ -124,15 +147,25 @@ std::string first_difference(PartitionRecord const& tried,
          "\n  reference: " + describe(reference);
 }
 
+// The reference's twin of an array partitioned by `Comp`: the same values,
+// or for the descending order their negations, whose ascending partition
+// makes the same exchanges.
+template <typename Comp, typename T>
+std::vector<T> reference_twin(std::vector<T> array) {
+  if constexpr (std::is_same_v<Comp, std::greater<>>)
+    for (T& value : array) value = -value;
+  return array;
+}
+
 // Partitions every range that the quicksort meets, starting from `start`,
 // once with `tried` and once with the reference on a twin array, and
-// expects the same records, and in the end a sorted array.  Stops at the
-// first difference.
-template <typename T>
+// expects the same records, and in the end an array sorted by `Comp`.
+// Stops at the first difference.
+template <typename Comp, typename T>
 void expect_reference_exchanges(std::vector<T> const& start,
                                 NamedPartition<T> const& tried) {
   std::vector<T> array = start;
-  std::vector<T> twin = start;
+  std::vector<T> twin = reference_twin<Comp>(start);
   std::vector<std::pair<int, int>> ranges{
       {0, static_cast<int>(start.size()) - 1}};
   while (!ranges.empty()) {
@@ -153,20 +186,20 @@ void expect_reference_exchanges(std::vector<T> const& start,
     if (reference.i < high)
       ranges.emplace_back(static_cast<int>(reference.i), high);
   }
-  EXPECT_TRUE(std::is_sorted(array.begin(), array.end())) << tried.name;
+  EXPECT_TRUE(std::is_sorted(array.begin(), array.end(), Comp{})) << tried.name;
 }
 
-template <typename T>
+template <typename T, typename Comp = Pelvarin::default_order>
 void expect_reference_exchanges_on_all_shapes(char const* type) {
   Random random(131);
-  for (NamedPartition<T> const& tried : partitions<T>()) {
+  for (NamedPartition<T> const& tried : partitions<T, Comp>()) {
     for (Shape shape : all_shapes()) {
       for (int n : lengths()) {
         if (n > tried.longest) continue;
         SCOPED_TRACE(std::string(type) + " " + shape_name(shape) +
                      " n=" + std::to_string(n));
-        expect_reference_exchanges(elements<T>(make_values(shape, n, random)),
-                                   tried);
+        expect_reference_exchanges<Comp>(
+            elements<T>(make_values(shape, n, random)), tried);
         if (testing::Test::HasFailure()) return;
       }
     }
@@ -179,6 +212,14 @@ TEST(Partition, LongExchangesAsThePlainPartition) {
 
 TEST(Partition, IntExchangesAsThePlainPartition) {
   expect_reference_exchanges_on_all_shapes<int>("int");
+}
+
+TEST(Partition, LongInDescendingOrderExchangesAsThePlainPartition) {
+  expect_reference_exchanges_on_all_shapes<long, std::greater<>>("long");
+}
+
+TEST(Partition, IntInDescendingOrderExchangesAsThePlainPartition) {
+  expect_reference_exchanges_on_all_shapes<int, std::greater<>>("int");
 }
 
 TEST(Partition, TaggedExchangesAsThePlainPartition) {

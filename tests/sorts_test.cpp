@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plain_array.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -193,14 +194,15 @@ TEST(Sorts, ExchangeExactlyAsTheReferences) {
 template <typename T>
 void expect_sweep_equals_separate_passes(std::vector<T> const& start, int gap) {
   std::vector<T> swept = start;
-  bool const swept_exchanged =
-      detail::passes_in_one_sweep(swept.data(), swept.size(), gap);
+  bool const swept_exchanged = detail::passes_in_one_sweep(
+      pelvarin_test::plain(swept.data(), swept.size()), gap);
   std::vector<T> separate = start;
   bool separate_exchanged = false;
   do {
     gap = detail::next_gap(gap);
-    separate_exchanged = detail::walk_gap_pass(separate.data(), separate.size(),
-                                               static_cast<std::size_t>(gap));
+    separate_exchanged = detail::walk_gap_pass(
+        pelvarin_test::plain(separate.data(), separate.size()), 0,
+        separate.size(), static_cast<std::size_t>(gap));
   } while (gap > 1);
   EXPECT_EQ(swept_exchanged, separate_exchanged);
   auto const difference =
@@ -213,7 +215,8 @@ TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
   Random random(121);
   // The largest gap that a sweep starts from.
   int limit_start = detail::sweep_gap_limit;
-  while (detail::sweep_pays<long>(limit_start + 1)) ++limit_start;
+  while (detail::sweep_pays<pelvarin_test::plain_array<long>>(limit_start + 1))
+    ++limit_start;
   ASSERT_GT(limit_start, detail::sweep_gap_limit);
   struct Case {
     int size;

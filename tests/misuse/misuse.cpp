@@ -1,11 +1,15 @@
-// Calls that must not compile, one per MISUSE value, each with an element
-// type that lacks what the operation uses; tests/CMakeLists.txt compiles each
-// and expects the toolkit's own message.  Without MISUSE, the same calls with
-// a complete type compile.
+// Calls that must not compile, one per MISUSE value, each with types that
+// lack what the operation uses; tests/CMakeLists.txt compiles each and expects
+// the toolkit's own message as the first error, and no error from inside the
+// operations.  Without MISUSE, the same calls with complete types compile,
+// among them types that have `<` alone or `>` alone.
 
 #include <PelvarinM>
 
+#include <functional>
+#include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct Complete {
@@ -15,23 +19,21 @@ bool operator<(Complete a, Complete b) { return a.key < b.key; }
 bool operator>(Complete a, Complete b) { return a.key > b.key; }
 bool operator==(Complete a, Complete b) { return a.key == b.key; }
 
-struct WithoutLess {
+// All that std::sort needs.
+struct LessOnly {
   int key;
 };
-bool operator>(WithoutLess a, WithoutLess b) { return a.key > b.key; }
-bool operator==(WithoutLess a, WithoutLess b) { return a.key == b.key; }
+bool operator<(LessOnly a, LessOnly b) { return a.key < b.key; }
 
-struct WithoutGreater {
+struct GreaterOnly {
   int key;
 };
-bool operator<(WithoutGreater a, WithoutGreater b) { return a.key < b.key; }
-bool operator==(WithoutGreater a, WithoutGreater b) { return a.key == b.key; }
+bool operator>(GreaterOnly a, GreaterOnly b) { return a.key > b.key; }
 
-struct WithoutEqual {
+struct Unordered {
   int key;
 };
-bool operator<(WithoutEqual a, WithoutEqual b) { return a.key < b.key; }
-bool operator>(WithoutEqual a, WithoutEqual b) { return a.key > b.key; }
+bool operator==(Unordered a, Unordered b) { return a.key == b.key; }
 
 // The gap sort only exchanges elements, so moving is enough for it; the
 // quicksort copies its pivot.
@@ -39,7 +41,6 @@ struct MoveOnly {
   std::unique_ptr<int> key;
 };
 bool operator<(MoveOnly const& a, MoveOnly const& b) { return *a.key < *b.key; }
-bool operator>(MoveOnly const& a, MoveOnly const& b) { return *a.key > *b.key; }
 
 struct Immovable {
   explicit Immovable(int k) : key(k) {}
@@ -47,50 +48,69 @@ struct Immovable {
   Immovable& operator=(Immovable const&) = delete;
   int key;
 };
-bool operator>(Immovable const& a, Immovable const& b) { return a.key > b.key; }
+bool operator<(Immovable const& a, Immovable const& b) { return a.key < b.key; }
 
-#if !defined(MISUSE)
-using Searched = Complete;
-using Sorted = Complete;
-using Exchanged = MoveOnly;
-#elif MISUSE == 1 || MISUSE == 2 || MISUSE == 3
-using Searched = WithoutLess;
-using Sorted = WithoutLess;
-#elif MISUSE == 4 || MISUSE == 5
-using Searched = WithoutGreater;
-using Sorted = WithoutGreater;
-#elif MISUSE == 6
-using Searched = WithoutEqual;
-#elif MISUSE == 7
-using Sorted = MoveOnly;
-#elif MISUSE == 8
-using Exchanged = Immovable;
-#endif
+struct Person {
+  std::string name;
+  int age;
+};
+
+template <typename T>
+void every_operation() {
+  std::vector<T> array{{1}, {2}};
+  T const item{2};
+  static_cast<void>(Pelvarin::sorted(array));
+  static_cast<void>(Pelvarin::less_before(array, item, 1));
+  static_cast<void>(Pelvarin::greaterequal_from(array, item, 1));
+  static_cast<void>(Pelvarin::has_1r(array, item));
+  static_cast<void>(Pelvarin::min_index_in_of_2i(array, item));
+  Pelvarin::gapsort(array);
+  Pelvarin::quicksort(array);
+}
 
 int main() {
-#if !defined(MISUSE) || MISUSE == 1 || MISUSE == 6
-  std::vector<Searched> const searched{{1}, {2}};
-  static_cast<void>(Pelvarin::has_2i(searched, Searched{2}));
-#endif
-#if !defined(MISUSE) || MISUSE == 2
-  std::vector<Searched> const before{{1}, {2}};
-  static_cast<void>(Pelvarin::less_before(before, Searched{3}, 2));
-#endif
-#if !defined(MISUSE) || MISUSE == 3 || MISUSE == 7
-  std::vector<Sorted> quick;
-  quick.push_back(Sorted{});
+#if !defined(MISUSE)
+  every_operation<Complete>();
+  every_operation<LessOnly>();
+  every_operation<GreaterOnly>();
+  std::vector<MoveOnly> moved;
+  Pelvarin::gapsort(moved);
+  std::vector<Person> people{{"ann", 41}, {"bob", 29}};
+  Pelvarin::quicksort(people, {}, &Person::age);
+  static_cast<void>(Pelvarin::has_2i(people, 29, {}, &Person::age));
+#elif MISUSE == 1
+  std::vector<Unordered> const searched{{1}, {2}};
+  static_cast<void>(Pelvarin::has_2i(searched, Unordered{2}));
+#elif MISUSE == 2
+  std::vector<Unordered> const before{{1}, {2}};
+  static_cast<void>(Pelvarin::less_before(before, Unordered{3}, 2));
+#elif MISUSE == 3
+  std::vector<Unordered> quick{{1}};
   Pelvarin::quicksort(quick);
-#endif
-#if !defined(MISUSE) || MISUSE == 4
-  std::vector<Searched> const checked{{1}, {2}};
-  static_cast<void>(Pelvarin::sorted(checked));
-#endif
-#if !defined(MISUSE) || MISUSE == 5
-  std::vector<Sorted> gapped{{2}, {1}};
+#elif MISUSE == 4
+  std::vector<MoveOnly> quick;
+  Pelvarin::quicksort(quick);
+#elif MISUSE == 5
+  std::vector<Immovable> gapped;
   Pelvarin::gapsort(gapped);
-#endif
-#if !defined(MISUSE) || MISUSE == 8
-  std::vector<Exchanged> exchanged;
-  Pelvarin::gapsort(exchanged);
+#elif MISUSE == 6
+  std::vector<int> const ints{1, 2};
+  static_cast<void>(Pelvarin::has_2i(ints, std::string("2")));
+#elif MISUSE == 7
+  std::vector<int> ints{2, 1};
+  Pelvarin::quicksort(
+      ints, [](std::string const& a, std::string const& b) { return a < b; });
+#elif MISUSE == 8
+  std::vector<int> const ints{1, 2};
+  static_cast<void>(Pelvarin::has_1i(ints, "2", std::less<int>{}));
+#elif MISUSE == 9
+  std::vector<int> ints{2, 1};
+  Pelvarin::gapsort(ints, {}, &Person::age);
+#elif MISUSE == 10
+  std::list<int> linked{2, 1};
+  Pelvarin::gapsort(linked);
+#elif MISUSE == 11
+  std::vector<int> const fixed{2, 1};
+  Pelvarin::quicksort(fixed);
 #endif
 }
