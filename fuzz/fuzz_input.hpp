@@ -1,4 +1,5 @@
-// Turns a fuzzer's bytes into the arguments of the toolkit's operations.
+// Turns a fuzzer's bytes into the arguments of the toolkit's operations,
+// and the order they are called in.
 //
 // Elements come from a small window of values most of the time, so that
 // duplicates, runs and hits are common; windows at the ends of the element
@@ -12,9 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <vector>
+
+#include <PelvarinM>
 
 namespace fuzz {
 
@@ -115,6 +119,54 @@ void for_element_type(std::uint8_t code, Check check) {
     check(int{});
   else
     check(double{});
+}
+
+// An order that the toolkit is called with, and the comparison the standard
+// algorithms take for it.
+template <typename Comp, typename Proj>
+struct Order {
+  Comp comp;
+  Proj proj;
+};
+
+// The element itself, by reference: a projection of the toolkit's own kind
+// would take its fast paths, this one takes the plain walks.
+struct ByReference {
+  template <typename T>
+  T const& operator()(T const& x) const {
+    return x;
+  }
+};
+
+// Calls check(order) for the order that the byte picks: the default order,
+// the descending std::greater<>, and each of them through a projection.  The
+// element-type byte picks with its remainder by 3, this with its quotient,
+// so that one byte serves both.
+template <typename Check>
+void for_order(std::uint8_t code, Check check) {
+  switch (code / 3 % 4) {
+    case 0:
+      check(Order<Pelvarin::default_order, Pelvarin::identity>{});
+      break;
+    case 1:
+      check(Order<std::greater<>, Pelvarin::identity>{});
+      break;
+    case 2:
+      check(Order<Pelvarin::default_order, ByReference>{});
+      break;
+    default:
+      check(Order<std::greater<>, ByReference>{});
+      break;
+  }
+}
+
+// The standard algorithms' comparison for the toolkit's `comp`.
+template <typename Comp>
+auto standard(Comp comp) {
+  if constexpr (std::is_same_v<Comp, Pelvarin::default_order>)
+    return std::less<>{};
+  else
+    return comp;
 }
 
 }  // namespace fuzz

@@ -1,9 +1,9 @@
 // Fuzz target: the five range predicates against plain walks over the
-// positions, at bounds the predicates accept.
+// positions, at bounds the predicates accept, in the order the input picks.
 //
-// Input: element type, value shape, item, arrangement, the bounds of
-// sorted_between, less_before, greater_after and greaterequal_from, then one
-// byte per element.
+// Input: element type and order, value shape, item, arrangement, the bounds
+// of sorted_between, less_before, greater_after and greaterequal_from, then
+// one byte per element.
 
 #include <PelvarinM>
 
@@ -27,44 +27,49 @@ T const& at(std::vector<T> const& array, long long position) {
   return array[static_cast<std::size_t>(position)];
 }
 
-template <typename T>
-bool walk_sorted_between(std::vector<T> const& array, int left, int right) {
+// The walks ask `less` as the definitions do: greater than x is less(x, .).
+
+template <typename T, typename Less>
+bool walk_sorted_between(std::vector<T> const& array, int left, int right,
+                         Less less) {
   for (long long i = left; i < right; ++i)
-    if (at(array, i) > at(array, i + 1)) return false;
+    if (less(at(array, i + 1), at(array, i))) return false;
   return true;
 }
 
-template <typename T>
-bool walk_less_before(std::vector<T> const& array, T const& item, int left) {
+template <typename T, typename Less>
+bool walk_less_before(std::vector<T> const& array, T const& item, int left,
+                      Less less) {
   for (long long i = 0; i < left; ++i)
-    if (!(at(array, i) < item)) return false;
+    if (!less(at(array, i), item)) return false;
   return true;
 }
 
-template <typename T>
-bool walk_greater_after(std::vector<T> const& array, T const& item, int right) {
+template <typename T, typename Less>
+bool walk_greater_after(std::vector<T> const& array, T const& item, int right,
+                        Less less) {
   long long const size = static_cast<long long>(array.size());
   for (long long i = static_cast<long long>(right) + 1; i < size; ++i)
-    if (!(at(array, i) > item)) return false;
+    if (!less(item, at(array, i))) return false;
   return true;
 }
 
-template <typename T>
+template <typename T, typename Less>
 bool walk_greaterequal_from(std::vector<T> const& array, T const& item,
-                            int right) {
+                            int right, Less less) {
   long long const size = static_cast<long long>(array.size());
   for (long long i = std::max(right, 0); i < size; ++i)
-    if (at(array, i) < item) return false;
+    if (less(at(array, i), item)) return false;
   return true;
 }
 
 // Raw bytes are rarely in order: the word may sort the array, or sort it
 // and then exchange one pair of neighbours, so that long sorted ranges with
 // at most one descent are common.
-template <typename T>
-void arrange(std::vector<T>& array, unsigned word) {
+template <typename T, typename Less>
+void arrange(std::vector<T>& array, unsigned word, Less less) {
   if (word % 3 == 0 || array.size() < 2) return;
-  std::sort(array.begin(), array.end());
+  std::sort(array.begin(), array.end(), less);
   if (word % 3 == 2) {
     std::size_t const i = (word / 3) % (array.size() - 1);
     std::swap(array[i], array[i + 1]);
@@ -87,30 +92,35 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
     using T = decltype(type);
     fuzz::Shape<T> const shape(shape_code);
     T const item = shape.item(item_word);
-    std::vector<T> array = shape.array(input, max_elements);
-    arrange(array, arrangement_word);
-    int const n = static_cast<int>(array.size());
+    std::vector<T> const values = shape.array(input, max_elements);
+    int const n = static_cast<int>(values.size());
+    fuzz::for_order(type_code, [&](auto order) {
+      auto const less = fuzz::standard(order.comp);
+      auto const [c, p] = order;
+      std::vector<T> array = values;
+      arrange(array, arrangement_word, less);
 
-    FUZZ_EXPECT(Pelvarin::sorted(array) ==
-                walk_sorted_between(array, 0, n - 1));
+      FUZZ_EXPECT(Pelvarin::sorted(array, c, p) ==
+                  walk_sorted_between(array, 0, n - 1, less));
 
-    // sorted_between accepts any left >= 0 and any right below the size.
-    int const left = fuzz::scaled_or(bound_words[0], 0, n + 1, INT_MAX);
-    int const right = fuzz::scaled_or(bound_words[1], -2, n - 1, INT_MIN);
-    FUZZ_EXPECT(Pelvarin::sorted_between(array, left, right) ==
-                walk_sorted_between(array, left, right));
+      // sorted_between accepts any left >= 0 and any right below the size.
+      int const left = fuzz::scaled_or(bound_words[0], 0, n + 1, INT_MAX);
+      int const right = fuzz::scaled_or(bound_words[1], -2, n - 1, INT_MIN);
+      FUZZ_EXPECT(Pelvarin::sorted_between(array, left, right, c, p) ==
+                  walk_sorted_between(array, left, right, less));
 
-    int const before = fuzz::scaled(bound_words[2], 0, n);
-    FUZZ_EXPECT(Pelvarin::less_before(array, item, before) ==
-                walk_less_before(array, item, before));
+      int const before = fuzz::scaled(bound_words[2], 0, n);
+      FUZZ_EXPECT(Pelvarin::less_before(array, item, before, c, p) ==
+                  walk_less_before(array, item, before, less));
 
-    int const after = fuzz::scaled_or(bound_words[3], -1, n + 1, INT_MAX);
-    FUZZ_EXPECT(Pelvarin::greater_after(array, item, after) ==
-                walk_greater_after(array, item, after));
+      int const after = fuzz::scaled_or(bound_words[3], -1, n + 1, INT_MAX);
+      FUZZ_EXPECT(Pelvarin::greater_after(array, item, after, c, p) ==
+                  walk_greater_after(array, item, after, less));
 
-    int const from = fuzz::scaled_or(bound_words[4], -1, n + 1, INT_MAX);
-    FUZZ_EXPECT(Pelvarin::greaterequal_from(array, item, from) ==
-                walk_greaterequal_from(array, item, from));
+      int const from = fuzz::scaled_or(bound_words[4], -1, n + 1, INT_MAX);
+      FUZZ_EXPECT(Pelvarin::greaterequal_from(array, item, from, c, p) ==
+                  walk_greaterequal_from(array, item, from, less));
+    });
   });
   return 0;
 }

@@ -1,10 +1,10 @@
 // Fuzz target: the eight searches on sorted arrays, and the four recursive
 // steps on sub-ranges that satisfy their invariant, against
-// std::binary_search and std::lower_bound.
+// std::binary_search and std::lower_bound, in the order the input picks.
 //
-// Input: element type, value shape, item, two reorderings, the closed
-// sub-range, the half-open sub-range, then one byte per element (the array
-// is sorted before use).
+// Input: element type and order, value shape, item, two reorderings, the
+// closed sub-range, the half-open sub-range, then one byte per element (the
+// array is sorted in the order before use).
 
 #include <PelvarinM>
 
@@ -23,16 +23,16 @@ constexpr std::size_t max_elements = 1024;
 
 using Pelvarin::not_found;
 
-template <typename T>
-int lower_position(std::vector<T> const& array, T const& item) {
-  return static_cast<int>(std::lower_bound(array.begin(), array.end(), item) -
-                          array.begin());
+template <typename T, typename Comp>
+int lower_position(std::vector<T> const& array, T const& item, Comp comp) {
+  return static_cast<int>(
+      std::lower_bound(array.begin(), array.end(), item, comp) - array.begin());
 }
 
-template <typename T>
-int upper_position(std::vector<T> const& array, T const& item) {
-  return static_cast<int>(std::upper_bound(array.begin(), array.end(), item) -
-                          array.begin());
+template <typename T, typename Comp>
+int upper_position(std::vector<T> const& array, T const& item, Comp comp) {
+  return static_cast<int>(
+      std::upper_bound(array.begin(), array.end(), item, comp) - array.begin());
 }
 
 template <typename T>
@@ -53,44 +53,49 @@ void reorder(std::vector<T>& array, int first, int last, unsigned word) {
   if ((word & 0x8000) != 0) std::reverse(begin, end);
 }
 
-template <typename T>
-void check_entries(std::vector<T> const& array, T const& item) {
-  bool const found = std::binary_search(array.begin(), array.end(), item);
-  int const first = found ? lower_position(array, item) : not_found;
+template <typename T, typename Order>
+void check_entries(std::vector<T> const& array, T const& item, Order order) {
+  auto const comp = fuzz::standard(order.comp);
+  bool const found = std::binary_search(array.begin(), array.end(), item, comp);
+  int const first = found ? lower_position(array, item, comp) : not_found;
+  auto const [c, p] = order;
 
-  FUZZ_EXPECT(Pelvarin::has_1r(array, item) == found);
-  FUZZ_EXPECT(Pelvarin::has_1i(array, item) == found);
-  FUZZ_EXPECT(Pelvarin::has_2r(array, item) == found);
-  FUZZ_EXPECT(Pelvarin::has_2i(array, item) == found);
-  FUZZ_EXPECT(Pelvarin::min_index_in_of_2r(array, item) == first);
-  FUZZ_EXPECT(Pelvarin::min_index_in_of_2i(array, item) == first);
+  FUZZ_EXPECT(Pelvarin::has_1r(array, item, c, p) == found);
+  FUZZ_EXPECT(Pelvarin::has_1i(array, item, c, p) == found);
+  FUZZ_EXPECT(Pelvarin::has_2r(array, item, c, p) == found);
+  FUZZ_EXPECT(Pelvarin::has_2i(array, item, c, p) == found);
+  FUZZ_EXPECT(Pelvarin::min_index_in_of_2r(array, item, c, p) == first);
+  FUZZ_EXPECT(Pelvarin::min_index_in_of_2i(array, item, c, p) == first);
 
   // Family 1 stops at the first probe that meets the item, which need not be
   // its first position; both forms make the same probes.
-  int const position = Pelvarin::index_in_of_1r(array, item);
-  FUZZ_EXPECT(Pelvarin::index_in_of_1i(array, item) == position);
+  int const position = Pelvarin::index_in_of_1r(array, item, c, p);
+  FUZZ_EXPECT(Pelvarin::index_in_of_1i(array, item, c, p) == position);
   FUZZ_EXPECT(found ? holds_at(array, position, item) : position == not_found);
 }
 
 // [left, right] with everything below `left` less than the item and
 // everything above `right` greater.
-template <typename T>
-void check_closed_step(std::vector<T> const& sorted, T const& item,
+template <typename T, typename Order>
+void check_closed_step(std::vector<T> const& sorted, T const& item, Order order,
                        unsigned left_word, unsigned right_word,
                        unsigned before_word, unsigned after_word) {
+  auto const comp = fuzz::standard(order.comp);
   int const size = static_cast<int>(sorted.size());
-  int const left = fuzz::scaled(left_word, 0, lower_position(sorted, item));
-  int const right =
-      fuzz::scaled(right_word, upper_position(sorted, item) - 1, size - 1);
+  int const left =
+      fuzz::scaled(left_word, 0, lower_position(sorted, item, comp));
+  int const right = fuzz::scaled(
+      right_word, upper_position(sorted, item, comp) - 1, size - 1);
   std::vector<T> array = sorted;
   reorder(array, 0, left, before_word);
   reorder(array, right + 1, size, after_word);
 
-  bool const found = std::binary_search(array.begin() + left,
-                                        array.begin() + (right + 1), item);
-  FUZZ_EXPECT(Pelvarin::has_between_1r(array, item, left, right) == found);
-  int const position =
-      Pelvarin::index_in_of_between_1r(array, item, left, right);
+  bool const found = std::binary_search(
+      array.begin() + left, array.begin() + (right + 1), item, comp);
+  FUZZ_EXPECT(Pelvarin::has_between_1r(array, item, left, right, order.comp,
+                                       order.proj) == found);
+  int const position = Pelvarin::index_in_of_between_1r(
+      array, item, left, right, order.comp, order.proj);
   FUZZ_EXPECT(found ? left <= position && position <= right &&
                           holds_at(array, position, item)
                     : position == not_found);
@@ -98,12 +103,13 @@ void check_closed_step(std::vector<T> const& sorted, T const& item,
 
 // [left, right) with everything below `left` less than the item and nothing
 // from `right` on less than it.
-template <typename T>
+template <typename T, typename Order>
 void check_half_open_step(std::vector<T> const& sorted, T const& item,
-                          unsigned left_word, unsigned right_word,
+                          Order order, unsigned left_word, unsigned right_word,
                           unsigned before_word, unsigned after_word) {
+  auto const comp = fuzz::standard(order.comp);
   int const size = static_cast<int>(sorted.size());
-  int const lower = lower_position(sorted, item);
+  int const lower = lower_position(sorted, item, comp);
   int const left = fuzz::scaled(left_word, 0, lower);
   int const right = fuzz::scaled(right_word, lower, size);
   std::vector<T> array = sorted;
@@ -115,14 +121,14 @@ void check_half_open_step(std::vector<T> const& sorted, T const& item,
   // in [left, right], and reports it when it holds the item: that may be
   // position `right` itself.
   auto const end = array.begin() + std::min(right + 1, size);
-  auto const stop = std::lower_bound(array.begin() + left, end, item);
+  auto const stop = std::lower_bound(array.begin() + left, end, item, comp);
   int const first = stop != end && *stop == item
                         ? static_cast<int>(stop - array.begin())
                         : not_found;
-  FUZZ_EXPECT(Pelvarin::min_index_in_of_between_2r(array, item, left, right) ==
-              first);
-  FUZZ_EXPECT(Pelvarin::has_between_2r(array, item, left, right) ==
-              (first != not_found));
+  FUZZ_EXPECT(Pelvarin::min_index_in_of_between_2r(
+                  array, item, left, right, order.comp, order.proj) == first);
+  FUZZ_EXPECT(Pelvarin::has_between_2r(array, item, left, right, order.comp,
+                                       order.proj) == (first != not_found));
 }
 
 }  // namespace
@@ -141,14 +147,16 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
     using T = decltype(type);
     fuzz::Shape<T> const shape(shape_code);
     T const item = shape.item(item_word);
-    std::vector<T> array = shape.array(input, max_elements);
-    std::sort(array.begin(), array.end());
-
-    check_entries(array, item);
-    check_closed_step(array, item, range_words[0], range_words[1],
-                      order_words[0], order_words[1]);
-    check_half_open_step(array, item, range_words[2], range_words[3],
-                         order_words[0], order_words[1]);
+    std::vector<T> const values = shape.array(input, max_elements);
+    fuzz::for_order(type_code, [&](auto order) {
+      std::vector<T> array = values;
+      std::sort(array.begin(), array.end(), fuzz::standard(order.comp));
+      check_entries(array, item, order);
+      check_closed_step(array, item, order, range_words[0], range_words[1],
+                        order_words[0], order_words[1]);
+      check_half_open_step(array, item, order, range_words[2], range_words[3],
+                           order_words[0], order_words[1]);
+    });
   });
   return 0;
 }

@@ -1,18 +1,21 @@
 // Fuzz target: gapsort, quicksort and sort_between on vectors, quicksort_old
-// and sort_slice on raw int arrays, each against std::sort; and on every
-// range that the quicksort meets in the sort_between sub-range, the
-// exchanges of the partitions (in blocks of the sorts' length and of 7
-// positions) against the plain reference partition.
+// and sort_slice on raw int arrays, each against std::sort, in the order the
+// input picks; and on every range that the quicksort meets in the
+// sort_between sub-range, the exchanges of the partitions (in blocks of the
+// sorts' length and of 7 positions) against the plain reference partition,
+// in the default and in the descending order.
 //
-// Input: element type, value shape, a sub-range for sort_between, a sub-range
-// for sort_slice, then one byte per element.
+// Input: element type and order, value shape, a sub-range for sort_between, a
+// sub-range for sort_slice, then one byte per element.
 
 #include <PelvarinM>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "../tests/plain_array.hpp"
@@ -38,47 +41,54 @@ SubRange pick_sub_range(unsigned low_word, unsigned high_word,
 }
 
 // `values` with positions low .. high put in order by std::sort.
-template <typename T>
-std::vector<T> std_sorted(std::vector<T> values, SubRange range) {
-  std::sort(values.begin() + range.low, values.begin() + range.high + 1);
+template <typename T, typename Comp = std::less<>>
+std::vector<T> std_sorted(std::vector<T> values, SubRange range,
+                          Comp comp = {}) {
+  std::sort(values.begin() + range.low, values.begin() + range.high + 1, comp);
   return values;
 }
 
-template <typename T>
-std::vector<T> std_sorted(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
+template <typename T, typename Comp = std::less<>>
+std::vector<T> std_sorted(std::vector<T> values, Comp comp = {}) {
+  std::sort(values.begin(), values.end(), comp);
   return values;
 }
 
-template <typename T>
-void check_vector_sorts(std::vector<T> const& original, SubRange range) {
-  std::vector<T> const expected = std_sorted(original);
+template <typename T, typename Order>
+void check_vector_sorts(std::vector<T> const& original, SubRange range,
+                        Order order) {
+  auto const comp = fuzz::standard(order.comp);
+  std::vector<T> const expected = std_sorted(original, comp);
 
   std::vector<T> array = original;
-  Pelvarin::gapsort(array);
+  Pelvarin::gapsort(array, order.comp, order.proj);
   FUZZ_EXPECT(array == expected);
 
   // quicksort and sort_between refuse an empty array.
   if (original.empty()) return;
 
   array = original;
-  Pelvarin::quicksort(array);
+  Pelvarin::quicksort(array, order.comp, order.proj);
   FUZZ_EXPECT(array == expected);
 
   // Positions outside the sub-range must keep their elements.
   array = original;
-  Pelvarin::sort_between(array, range.low, range.high);
-  FUZZ_EXPECT(array == std_sorted(original, range));
+  Pelvarin::sort_between(array, range.low, range.high, order.comp, order.proj);
+  FUZZ_EXPECT(array == std_sorted(original, range, comp));
 }
 
 // Partitions every range that the quicksort meets in values[low .. high]
 // with `partition` and, on a twin, with the reference, and expects the same
-// exchanges and ends.
-template <typename T, typename Partition>
+// exchanges and ends.  In the descending order the twin holds the values'
+// negations, whose ascending partition makes the same exchanges (no value of
+// the shapes' windows is the lowest of its type).
+template <typename Comp, typename T, typename Partition>
 void check_partition(std::vector<T> const& original, SubRange range,
                      Partition partition) {
   std::vector<T> array = original;
   std::vector<T> twin = original;
+  if constexpr (std::is_same_v<Comp, std::greater<>>)
+    for (T& value : twin) value = -value;
   std::vector<SubRange> ranges{range};
   while (!ranges.empty()) {
     SubRange const r = ranges.back();
@@ -95,30 +105,29 @@ void check_partition(std::vector<T> const& original, SubRange range,
   }
 }
 
-template <typename T>
+template <typename Comp, typename T>
 void check_partitions(std::vector<T> const& original, SubRange range) {
   if (original.empty()) return;
   using Exchange = pelvarin_test::RecordingExchange<T>;
   namespace detail = Pelvarin::detail;
-  using Comp = Pelvarin::default_order;
-  using Array = pelvarin_test::plain_array<T>;
+  using Array = pelvarin_test::plain_array<T, Comp>;
   using pelvarin_test::on_values;
-  check_partition(
+  check_partition<Comp>(
       original, range,
       &on_values<T, &detail::partition_around_middle<Array, Exchange>, Comp,
                  Exchange>);
-  check_partition(
+  check_partition<Comp>(
       original, range,
       &on_values<T,
                  &detail::partition_in_blocks<detail::partition_block, Array,
                                               Exchange>,
                  Comp, Exchange>);
-  check_partition(
+  check_partition<Comp>(
       original, range,
       &on_values<T, &detail::partition_in_blocks<7, Array, Exchange>, Comp,
                  Exchange>);
   if constexpr (detail::stops_in_vectors<T>)
-    check_partition(
+    check_partition<Comp>(
         original, range,
         &on_values<T, &detail::partition_in_blocks<13, Array, Exchange, true>,
                    Comp, Exchange>);
@@ -136,7 +145,15 @@ bool holds(int const* values, std::vector<int> const& expected) {
   return std::equal(expected.begin(), expected.end(), values);
 }
 
-void check_raw_sorts(std::vector<int> const& original, SubRange range) {
+// The plain functions on int values, where the order is the default one.
+template <typename Order>
+constexpr bool in_the_default_order =
+    std::is_same_v<Order,
+                   fuzz::Order<Pelvarin::default_order, Pelvarin::identity>>;
+
+template <typename Order>
+void check_raw_sorts(std::vector<int> const& original, SubRange range,
+                     Order order) {
   // sort_slice needs at least one value.
   if (original.empty()) return;
   int const length = static_cast<int>(original.size());
@@ -144,13 +161,22 @@ void check_raw_sorts(std::vector<int> const& original, SubRange range) {
   // quicksort_old refuses fewer than two values.
   if (length >= 2) {
     auto const values = exact_copy(original);
-    Pelvarin::quicksort_old(values.get(), length);
-    FUZZ_EXPECT(holds(values.get(), std_sorted(original)));
+    if constexpr (in_the_default_order<Order>)
+      Pelvarin::quicksort_old(values.get(), length);
+    else
+      Pelvarin::quicksort_old(values.get(), length, order.comp, order.proj);
+    FUZZ_EXPECT(
+        holds(values.get(), std_sorted(original, fuzz::standard(order.comp))));
   }
 
   auto const values = exact_copy(original);
-  Pelvarin::sort_slice(values.get(), range.low, range.high);
-  FUZZ_EXPECT(holds(values.get(), std_sorted(original, range)));
+  if constexpr (in_the_default_order<Order>)
+    Pelvarin::sort_slice(values.get(), range.low, range.high);
+  else
+    Pelvarin::sort_slice(values.get(), range.low, range.high, order.comp,
+                         order.proj);
+  FUZZ_EXPECT(holds(values.get(),
+                    std_sorted(original, range, fuzz::standard(order.comp))));
 }
 
 }  // namespace
@@ -172,9 +198,15 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
     std::vector<T> const array =
         fuzz::Shape<T>(shape_code).array(input, max_elements);
     SubRange const range = pick_sub_range(words[0], words[1], array.size());
-    check_vector_sorts(array, range);
-    check_partitions(array, range);
+    fuzz::for_order(type_code, [&](auto order) {
+      check_vector_sorts(array, range, order);
+    });
+    check_partitions<Pelvarin::default_order>(array, range);
+    check_partitions<std::greater<>>(array, range);
   });
-  check_raw_sorts(ints, pick_sub_range(words[2], words[3], ints.size()));
+  fuzz::for_order(type_code, [&](auto order) {
+    check_raw_sorts(ints, pick_sub_range(words[2], words[3], ints.size()),
+                    order);
+  });
   return 0;
 }
