@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,46 +187,164 @@ TEST(Sorts, ExchangeExactlyAsTheReferences) {
   }
 }
 
+// Each kernel of the gap pass makes the walk's exchanges: after one pass
+// over an array, or over the part of it that a sweep gives, the same bytes
+// and the same answer.  long, int and unsigned char fill vectors of 4, 8
+// and 32 lanes; doubles hold signed zeros, which compare equal yet tell
+// apart.  States from random to nearly sorted (where small gaps meet few
+// exchanges), gaps around each block length, in both standard orders.
+template <typename Comp, typename T>
+void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
+  using Array = pelvarin_test::plain_array<T, Comp>;
+  using Pass = bool (*)(Array const&, std::size_t, std::size_t, std::size_t);
+  std::vector<std::pair<char const*, Pass>> kernels{
+      {"gap_pass", &detail::gap_pass<Array>},
+      {"in plain blocks", &detail::gap_pass_in_blocks<Array, false>}};
+  if constexpr (detail::vector_element<T>)
+    kernels.emplace_back("in vectors",
+                         &detail::gap_pass_in_blocks<Array, true>);
+  auto const same_bytes = [](T a, T b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+  for (std::vector<T> const& start : states) {
+    std::size_t const n = start.size();
+    for (std::size_t gap : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u,
+                            32u, 33u, 64u, 100u, 1000u}) {
+      if (gap > n) continue;
+      for (auto [from, to] : {std::pair<std::size_t, std::size_t>{0, n},
+                              {1, n},
+                              {0, n - 1},
+                              {n / 3, n - n / 4}}) {
+        std::vector<T> walked = start;
+        bool const walk_exchanged = detail::walk_gap_pass(
+            pelvarin_test::plain<Comp>(walked.data(), n), from, to, gap);
+        for (auto const& [name, pass] : kernels) {
+          std::vector<T> passed = start;
+          bool const exchanged =
+              pass(pelvarin_test::plain<Comp>(passed.data(), n), from, to, gap);
+          if (exchanged != walk_exchanged ||
+              !std::equal(passed.begin(), passed.end(), walked.begin(),
+                          same_bytes)) {
+            ADD_FAILURE() << name << ": n=" << n << " gap=" << gap << " ["
+                          << from << ", " << to << ")";
+            return;
+          }
+        }
+      }
+    }
+  }
+}
+
+template <typename T>
+std::vector<std::vector<T>> gap_pass_states(bool signed_zero_doubles) {
+  Random random(141);
+  std::vector<std::vector<T>> states;
+  for (int n :
+       {0, 1, 2, 15, 16, 17, 31, 32, 33, 48, 49, 100, 511, 513, 1100, 5000}) {
+    for (Shape shape : all_shapes()) {
+      std::vector<int> keys = make_values(shape, n, random);
+      if (signed_zero_doubles) {
+        std::vector<double> const zeros = signed_zeros(keys);
+        states.emplace_back(zeros.begin(), zeros.end());
+      } else {
+        for (int& key : keys) key %= 256;
+        states.push_back(converted<T>(keys));
+      }
+    }
+    // Sorted, then a few elements exchanged at random.
+    std::vector<T> nearly = states.back();
+    std::sort(nearly.begin(), nearly.end());
+    for (int k = 0; k < n / 50 + 1 && n > 0; ++k)
+      std::swap(nearly[static_cast<std::size_t>(random.between(0, n - 1))],
+                nearly[static_cast<std::size_t>(random.between(0, n - 1))]);
+    states.push_back(nearly);
+  }
+  return states;
+}
+
+TEST(Sorts, GapPassesExchangeAsTheWalk) {
+  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<long>(false));
+  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<long>(false));
+  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<int>(false));
+  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<int>(false));
+  expect_gap_passes_as_the_walk<default_order>(
+      gap_pass_states<unsigned char>(false));
+  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<double>(true));
+  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<double>(true));
+}
+
+// The gaps of the passes that share the sweep after one with `gap`: down to
+// gap 1 and on with gap 1 up to gap_1_passes_per_sweep passes of it, or,
+// from a far gap, down to the last above near_sweep_gap.
+std::vector<std::size_t> swept_gaps(int gap) {
+  std::vector<std::size_t> gaps;
+  if (detail::next_gap(gap) <= detail::near_sweep_gap) {
+    std::size_t ones = 0;
+    while (ones < detail::gap_1_passes_per_sweep) {
+      gap = detail::next_gap(gap);
+      gaps.push_back(static_cast<std::size_t>(gap));
+      if (gap == 1) ++ones;
+    }
+  } else {
+    while (detail::next_gap(gap) > detail::near_sweep_gap) {
+      gap = detail::next_gap(gap);
+      gaps.push_back(static_cast<std::size_t>(gap));
+    }
+  }
+  return gaps;
+}
+
 // The passes that share one sweep make the same exchanges as the same passes
 // one after the other, read from the state between them: arrays that are not
-// yet sorted, so any difference shows.  Long elements take the vector kernels,
-// int the portable ones; start gaps at and below the limit, arrays within one
-// step and across many, and the flag of the last pass whether its one exchange
-// falls in the first step, the last one or nowhere.
+// yet sorted, so any difference shows; and the sweep tells which passes with
+// gap 1 exchanged, as separate passes do.  Long elements take the vector
+// kernels where the machine has them, int and double others; start gaps at
+// and below both limits, arrays within one step and across many, and passes
+// with gap 1 that exchange in the first step, the last one or not at all.
 template <typename T>
 void expect_sweep_equals_separate_passes(std::vector<T> const& start, int gap) {
   std::vector<T> swept = start;
-  bool const swept_exchanged = detail::passes_in_one_sweep(
+  std::size_t gaps[detail::sweep_capacity];
+  std::size_t const count = detail::sweep_gaps(gap, gaps);
+  EXPECT_EQ(std::vector<std::size_t>(gaps, gaps + count), swept_gaps(gap));
+  detail::swept_passes const result = detail::passes_in_one_sweep(
       pelvarin_test::plain(swept.data(), swept.size()), gap);
   std::vector<T> separate = start;
-  bool separate_exchanged = false;
-  do {
-    gap = detail::next_gap(gap);
-    separate_exchanged = detail::walk_gap_pass(
+  bool exchanged = false;
+  std::size_t exchanging_with_gap_1 = 0;
+  for (std::size_t distance : swept_gaps(gap)) {
+    exchanged = detail::walk_gap_pass(
         pelvarin_test::plain(separate.data(), separate.size()), 0,
-        separate.size(), static_cast<std::size_t>(gap));
-  } while (gap > 1);
-  EXPECT_EQ(swept_exchanged, separate_exchanged);
-  auto const difference =
-      std::mismatch(swept.begin(), swept.end(), separate.begin());
+        separate.size(), distance);
+    if (distance == 1 && exchanged) ++exchanging_with_gap_1;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(result.last_gap), swept_gaps(gap).back());
+  EXPECT_EQ(result.last_exchanged, exchanged);
+  EXPECT_EQ(result.exchanging_with_gap_1, exchanging_with_gap_1);
+  auto const difference = std::mismatch(
+      swept.begin(), swept.end(), separate.begin(),
+      [](T a, T b) { return std::memcmp(&a, &b, sizeof a) == 0; });
   EXPECT_TRUE(difference.first == swept.end())
       << "first difference at position " << (difference.first - swept.begin());
 }
 
 TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
   Random random(121);
-  // The largest gap that a sweep starts from.
-  int limit_start = detail::sweep_gap_limit;
-  while (detail::sweep_pays<pelvarin_test::plain_array<long>>(limit_start + 1))
-    ++limit_start;
-  ASSERT_GT(limit_start, detail::sweep_gap_limit);
+  // The largest gaps that the two sweeps start from.
+  int near_start = detail::near_sweep_gap;
+  while (detail::next_gap(near_start + 1) <= detail::near_sweep_gap)
+    ++near_start;
+  int far_start = detail::far_sweep_gap;
+  while (detail::next_gap(far_start + 1) <= detail::far_sweep_gap) ++far_start;
+  ASSERT_GT(near_start, detail::near_sweep_gap);
   struct Case {
     int size;
     int gap;
   };
   for (Case const c :
-       {Case{2, 2}, Case{100, 100}, Case{5000, 5000}, Case{5000, 40},
-        Case{70000, 70000}, Case{200000, limit_start}, Case{300000, 1000}}) {
+       {Case{2, 2}, Case{3, 1}, Case{100, 100}, Case{5000, 1}, Case{5000, 5000},
+        Case{5000, 40}, Case{20000, near_start}, Case{70000, 1000},
+        Case{300000, far_start}, Case{300000, near_start + 1}}) {
     SCOPED_TRACE("size=" + std::to_string(c.size) +
                  " gap=" + std::to_string(c.gap));
     std::vector<long> wide(static_cast<std::size_t>(c.size));
@@ -233,6 +353,7 @@ TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
     std::vector<int> few(static_cast<std::size_t>(c.size));
     for (int& value : few) value = random.between(0, 3);
     expect_sweep_equals_separate_passes(few, c.gap);
+    expect_sweep_equals_separate_passes(signed_zeros(few), c.gap);
 
     std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
     for (std::size_t i = 0; i < sorted_values.size(); ++i)
@@ -245,6 +366,11 @@ TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
     std::vector<long> first_two_swapped = sorted_values;
     std::swap(first_two_swapped[0], first_two_swapped[1]);
     expect_sweep_equals_separate_passes(first_two_swapped, c.gap);
+    // The smallest element last: from gap 1, every pass exchanges.
+    std::vector<long> smallest_last = sorted_values;
+    std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
+                smallest_last.end());
+    expect_sweep_equals_separate_passes(smallest_last, c.gap);
   }
 }
 
