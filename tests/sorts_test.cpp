@@ -273,12 +273,12 @@ TEST(Sorts, GapPassesExchangeAsTheWalk) {
   expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<double>(true));
 }
 
-// The gaps of the passes that share the sweep after one with `gap`: down to
-// gap 1 and on with gap 1 up to gap_1_passes_per_sweep passes of it, or,
-// from a far gap, down to the last above near_sweep_gap.
-std::vector<std::size_t> swept_gaps(int gap) {
+// The gaps of the passes that share the sweep after one with `gap`: from
+// gap `near` on, down to gap 1 and on with gap 1 up to gap_1_passes_per_sweep
+// passes of it; from a larger gap, down to the last above `near`.
+std::vector<std::size_t> swept_gaps(int near, int gap) {
   std::vector<std::size_t> gaps;
-  if (detail::next_gap(gap) <= detail::near_sweep_gap) {
+  if (detail::next_gap(gap) <= near) {
     std::size_t ones = 0;
     while (ones < detail::gap_1_passes_per_sweep) {
       gap = detail::next_gap(gap);
@@ -286,7 +286,7 @@ std::vector<std::size_t> swept_gaps(int gap) {
       if (gap == 1) ++ones;
     }
   } else {
-    while (detail::next_gap(gap) > detail::near_sweep_gap) {
+    while (detail::next_gap(gap) > near) {
       gap = detail::next_gap(gap);
       gaps.push_back(static_cast<std::size_t>(gap));
     }
@@ -299,26 +299,29 @@ std::vector<std::size_t> swept_gaps(int gap) {
 // yet sorted, so any difference shows; and the sweep tells which passes with
 // gap 1 exchanged, as separate passes do.  Long elements take the vector
 // kernels where the machine has them, int and double others; start gaps at
-// and below both limits, arrays within one step and across many, and passes
+// and below both limits, the sweep of gap 1 alone as on arrays that the
+// shared cache holds, arrays within one step and across many, and passes
 // with gap 1 that exchange in the first step, the last one or not at all.
 template <typename T>
-void expect_sweep_equals_separate_passes(std::vector<T> const& start, int gap) {
+void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
+                                         int gap) {
   std::vector<T> swept = start;
+  std::vector<std::size_t> const expected_gaps = swept_gaps(near, gap);
   std::size_t gaps[detail::sweep_capacity];
-  std::size_t const count = detail::sweep_gaps(gap, gaps);
-  EXPECT_EQ(std::vector<std::size_t>(gaps, gaps + count), swept_gaps(gap));
+  std::size_t const count = detail::sweep_gaps(near, gap, gaps);
+  EXPECT_EQ(std::vector<std::size_t>(gaps, gaps + count), expected_gaps);
   detail::swept_passes const result = detail::passes_in_one_sweep(
-      pelvarin_test::plain(swept.data(), swept.size()), gap);
+      pelvarin_test::plain(swept.data(), swept.size()), near, gap);
   std::vector<T> separate = start;
   bool exchanged = false;
   std::size_t exchanging_with_gap_1 = 0;
-  for (std::size_t distance : swept_gaps(gap)) {
+  for (std::size_t distance : expected_gaps) {
     exchanged = detail::walk_gap_pass(
         pelvarin_test::plain(separate.data(), separate.size()), 0,
         separate.size(), distance);
     if (distance == 1 && exchanged) ++exchanging_with_gap_1;
   }
-  EXPECT_EQ(static_cast<std::size_t>(result.last_gap), swept_gaps(gap).back());
+  EXPECT_EQ(static_cast<std::size_t>(result.last_gap), expected_gaps.back());
   EXPECT_EQ(result.last_exchanged, exchanged);
   EXPECT_EQ(result.exchanging_with_gap_1, exchanging_with_gap_1);
   auto const difference = std::mismatch(
@@ -337,41 +340,66 @@ TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
   int far_start = detail::far_sweep_gap;
   while (detail::next_gap(far_start + 1) <= detail::far_sweep_gap) ++far_start;
   ASSERT_GT(near_start, detail::near_sweep_gap);
+  int const near = detail::near_sweep_gap;
   struct Case {
     int size;
+    int near;
     int gap;
   };
   for (Case const c :
-       {Case{2, 2}, Case{3, 1}, Case{100, 100}, Case{5000, 1}, Case{5000, 5000},
-        Case{5000, 40}, Case{20000, near_start}, Case{70000, 1000},
-        Case{300000, far_start}, Case{300000, near_start + 1}}) {
-    SCOPED_TRACE("size=" + std::to_string(c.size) +
-                 " gap=" + std::to_string(c.gap));
+       {Case{2, near, 2}, Case{3, near, 1}, Case{100, near, 100},
+        Case{5000, near, 1}, Case{5000, near, 5000}, Case{5000, near, 40},
+        Case{5000, 1, 2}, Case{5000, 1, 1}, Case{20000, near, near_start},
+        Case{70000, near, 1000}, Case{300000, near, far_start},
+        Case{300000, near, near_start + 1}}) {
+    SCOPED_TRACE("size=" + std::to_string(c.size) + " near=" +
+                 std::to_string(c.near) + " gap=" + std::to_string(c.gap));
     std::vector<long> wide(static_cast<std::size_t>(c.size));
     for (long& value : wide) value = random.between(-1000000, 1000000);
-    expect_sweep_equals_separate_passes(wide, c.gap);
+    expect_sweep_equals_separate_passes(wide, c.near, c.gap);
     std::vector<int> few(static_cast<std::size_t>(c.size));
     for (int& value : few) value = random.between(0, 3);
-    expect_sweep_equals_separate_passes(few, c.gap);
-    expect_sweep_equals_separate_passes(signed_zeros(few), c.gap);
+    expect_sweep_equals_separate_passes(few, c.near, c.gap);
+    expect_sweep_equals_separate_passes(signed_zeros(few), c.near, c.gap);
 
     std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
     for (std::size_t i = 0; i < sorted_values.size(); ++i)
       sorted_values[i] = static_cast<long>(i);
-    expect_sweep_equals_separate_passes(sorted_values, c.gap);
+    expect_sweep_equals_separate_passes(sorted_values, c.near, c.gap);
     std::vector<long> last_two_swapped = sorted_values;
     std::swap(last_two_swapped[last_two_swapped.size() - 2],
               last_two_swapped.back());
-    expect_sweep_equals_separate_passes(last_two_swapped, c.gap);
+    expect_sweep_equals_separate_passes(last_two_swapped, c.near, c.gap);
     std::vector<long> first_two_swapped = sorted_values;
     std::swap(first_two_swapped[0], first_two_swapped[1]);
-    expect_sweep_equals_separate_passes(first_two_swapped, c.gap);
+    expect_sweep_equals_separate_passes(first_two_swapped, c.near, c.gap);
     // The smallest element last: from gap 1, every pass exchanges.
     std::vector<long> smallest_last = sorted_values;
     std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
                 smallest_last.end());
-    expect_sweep_equals_separate_passes(smallest_last, c.gap);
+    expect_sweep_equals_separate_passes(smallest_last, c.near, c.gap);
   }
+}
+
+// Arrays that the cache the cores share cannot hold take the two sweeps, the
+// others only the one of the passes with gap 1.
+TEST(Sorts, SweepsOnlyWhereTheSharedCacheCannotHoldTheArray) {
+  std::vector<long> one(1);
+  auto const small = pelvarin_test::plain(one.data(), 1000);
+  auto const large = pelvarin_test::plain(
+      one.data(), detail::shared_cache_bytes / sizeof(long) + 1);
+  EXPECT_TRUE(detail::sweep_pays(small, 2));
+  EXPECT_TRUE(detail::sweep_pays(small, 1));
+  EXPECT_FALSE(detail::sweep_pays(small, 3));
+  EXPECT_EQ(detail::near_sweep_from(small), 1);
+  EXPECT_TRUE(detail::sweep_pays(large, 3));
+  EXPECT_TRUE(detail::sweep_pays(large, detail::far_sweep_gap));
+  EXPECT_FALSE(detail::sweep_pays(large, 2 * detail::far_sweep_gap));
+  EXPECT_EQ(detail::near_sweep_from(large), detail::near_sweep_gap);
+  EXPECT_FALSE(detail::sweep_pays(
+      pelvarin_test::plain<Pelvarin::default_order, pelvarin_test::Tagged>(
+          nullptr, 0),
+      1));
 }
 
 // The gap is divided in single precision: from a gap of 1363150 on, some
