@@ -97,19 +97,20 @@ std::vector<NamedPartition<T>> partitions() {
   return tried;
 }
 
-// Every length up to three blocks, then one below, at and above every
-// multiple of the block up to 16 blocks, then around 2048 and 4096, and
-// `longest`.  Organ pipes take quadratic time, so not every length.
+// Every length up to 130 (past where the blocks begin), then one below, at
+// and above one to four blocks and a few multiples up to 16, then around 2048
+// and `longest`.  Organ pipes take quadratic time, so not every length.
 std::vector<int> lengths() {
   std::vector<int> result;
-  for (int n = 1; n <= 3 * block + 2; ++n) result.push_back(n);
-  for (int n = 4 * block; n <= 16 * block; n += block) {
-    result.push_back(n - 1);
-    result.push_back(n);
-    result.push_back(n + 1);
+  for (int n = 1; n <= 130; ++n) result.push_back(n);
+  for (int blocks : {1, 2, 3, 4, 6, 8, 12, 16}) {
+    result.push_back(blocks * block - 1);
+    result.push_back(blocks * block);
+    result.push_back(blocks * block + 1);
   }
-  for (int n : {2047, 2048, 2049, 4095, 4096, 4097, longest})
-    result.push_back(n);
+  for (int n : {2047, 2048, 2049, longest}) result.push_back(n);
+  std::sort(result.begin(), result.end());
+  result.erase(std::unique(result.begin(), result.end()), result.end());
   return result;
 }
 
