@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,23 +186,57 @@ TEST(Sorts, ExchangeExactlyAsTheReferences) {
   }
 }
 
+std::vector<double> negated(std::vector<double> values) {
+  for (double& x : values) x = -x;
+  return values;
+}
+
+// In the descending order of std::greater<> the sorts make the exchanges
+// that the references make in the ascending order on the negated values,
+// where each zero's sign flips with its value: doubles take the kernels'
+// descending forms.
+TEST(Sorts, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
+  Random random(95);
+  for (Shape shape : all_shapes()) {
+    for (int n : sort_sizes()) {
+      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
+      std::vector<int> keys = make_values(shape, n, random);
+      for (int& key : keys) key = (key < 0 ? -key : key) % 5;
+      std::vector<double> const values = signed_zeros(keys);
+      std::vector<double> by_gapsort = values;
+      gapsort(by_gapsort, std::greater<>{});
+      std::vector<double> reference = negated(values);
+      pelvarin_test::reference_gapsort(reference);
+      EXPECT_EQ(with_signs(by_gapsort), with_signs(negated(reference)))
+          << "gapsort";
+      if (n == 0) continue;
+      std::vector<double> by_quicksort = values;
+      quicksort(by_quicksort, std::greater<double>{});
+      reference = negated(values);
+      pelvarin_test::reference_quicksort(reference.data(), 0, n - 1);
+      EXPECT_EQ(with_signs(by_quicksort), with_signs(negated(reference)))
+          << "quicksort";
+    }
+  }
+}
+
 // The passes that share one sweep make the same exchanges as the same passes
 // one after the other, read from the state between them: arrays that are not
 // yet sorted, so any difference shows.  Long elements take the vector kernels,
 // int the portable ones; start gaps at and below the limit, arrays within one
 // step and across many, and the flag of the last pass whether its one exchange
 // falls in the first step, the last one or nowhere.
-template <typename T>
+template <typename Comp = Pelvarin::default_order, typename T>
 void expect_sweep_equals_separate_passes(std::vector<T> const& start, int gap) {
   std::vector<T> swept = start;
   bool const swept_exchanged = detail::passes_in_one_sweep(
-      pelvarin_test::plain(swept.data(), swept.size()), gap);
+      pelvarin_test::plain<Comp>(swept.data(), swept.size()), gap);
   std::vector<T> separate = start;
   bool separate_exchanged = false;
   do {
     gap = detail::next_gap(gap);
     separate_exchanged = detail::walk_gap_pass(
-        pelvarin_test::plain(separate.data(), separate.size()), 0,
+        pelvarin_test::plain<Comp>(separate.data(), separate.size()), 0,
         separate.size(), static_cast<std::size_t>(gap));
   } while (gap > 1);
   EXPECT_EQ(swept_exchanged, separate_exchanged);
@@ -230,6 +265,7 @@ TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
     std::vector<long> wide(static_cast<std::size_t>(c.size));
     for (long& value : wide) value = random.between(-1000000, 1000000);
     expect_sweep_equals_separate_passes(wide, c.gap);
+    expect_sweep_equals_separate_passes<std::greater<>>(wide, c.gap);
     std::vector<int> few(static_cast<std::size_t>(c.size));
     for (int& value : few) value = random.between(0, 3);
     expect_sweep_equals_separate_passes(few, c.gap);
