@@ -250,7 +250,7 @@ std::vector<int> sizes_of(int longest) {
 // The elements of an array, in a vector the standard algorithms sort.
 template <typename C>
 std::vector<ElementOf<C>> elements(Storage<C>& storage) {
-  auto& array = C::array(storage);
+  auto&& array = C::array(storage);
   return std::vector<ElementOf<C>>(std::begin(array), std::end(array));
 }
 
@@ -273,9 +273,10 @@ void expect_equivalent(Got const& got,
   std::size_t k = 0;
   for (auto const& element : got) {
     ElementOf<C> const value = element;
-    bool const same = from <= k && k < to ? !less(value, expected[k]) &&
-                                                !less(expected[k], value)
-                                          : identical(value, expected[k]);
+    ElementOf<C> const wanted = expected[k];
+    bool const same = from <= k && k < to
+                          ? !less(value, wanted) && !less(wanted, value)
+                          : identical(value, wanted);
     if (!same) {
       ADD_FAILURE() << sort << ": first difference at position " << k;
       return;
@@ -360,7 +361,7 @@ void predicates_as_their_definitions(Shape shape) {
       for (bool const in_order : {false, true}) {
         SCOPED_TRACE("n=" + std::to_string(n) + (in_order ? " in order" : ""));
         Storage<C> storage = C::make(keys);
-        auto& array = C::array(storage);
+        auto&& array = C::array(storage);
         if (in_order) std::sort(std::begin(array), std::end(array), less);
         std::vector<ElementOf<C>> const e = elements<C>(storage);
         auto const b = e.begin();
@@ -414,7 +415,7 @@ void searches_as_std_searches(Shape shape) {
     for (int n : sizes_of<C>(300)) {
       std::vector<int> const keys = make_values(shape, n, random);
       Storage<C> storage = C::make(keys);
-      auto& array = C::array(storage);
+      auto&& array = C::array(storage);
       std::sort(std::begin(array), std::end(array), less);
       std::vector<ElementOf<C>> const e = elements<C>(storage);
       int const last = n - 1;
