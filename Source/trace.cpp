@@ -798,19 +798,22 @@ int text_width(std::string const& text) {
 }
 
 // The pieces of the picture, laid out in whole pixels so that the same
-// trace gives the same bytes everywhere.
+// trace gives the same bytes everywhere.  Up to `most_cells` elements each
+// has a cell of its own; a longer array is drawn as its three regions, to
+// scale.
 class picture {
  public:
   picture(std::vector<long> const& values, long item)
       : values_(values), item_(item), size_(static_cast<int>(values.size())) {
     std::size_t widest = 1;
     for (long value : values) widest = (std::max)(widest, number(value).size());
-    cell_ = size_ == 0 ? 0 : std::clamp(640 / size_, 2, 34);
-    show_values_ = cell_ >= 6 * static_cast<int>(widest) + 4;
+    per_cell_ = size_ <= most_cells;
+    cell_ = size_ == 0 ? 0 : std::clamp(cells_width / size_, 2, 34);
+    show_values_ = per_cell_ && cell_ >= 6 * static_cast<int>(widest) + 4;
     int const label_chars =
         static_cast<int>(range_text(2, size_, size_).size());
     cells_x_ = margin + (std::max)(64, label_chars * 29 / 4 + 12);
-    marks_x_ = cells_x_ + size_ * cell_ + 12;
+    marks_x_ = cells_x_ + (per_cell_ ? size_ * cell_ : cells_width) + 12;
     text_x_ = marks_x_ + 8 * mark_step + 8;
     width_ = text_x_;
   }
@@ -857,14 +860,19 @@ class picture {
     y_ += 8;
     text(margin, y_ + 14, title, "font-weight=\"bold\"");
     y_ += 20;
-    if (show_values_ || cell_ >= 14)
+    char const* const index_style = "font-size=\"9\" fill=\"#666666\"";
+    if (!per_cell_) {
+      text(x_of(0), y_ + 10, "0", index_style);
+      text(x_of(size_), y_ + 10, number(size_ - 1),
+           "font-size=\"9\" fill=\"#666666\" text-anchor=\"end\"");
+    } else if (show_values_ || cell_ >= 14) {
       for (int k = 0; k < size_; ++k)
-        text(cells_x_ + k * cell_ + cell_ / 2, y_ + 10, number(k),
+        text(x_of(k) + cell_ / 2, y_ + 10, number(k),
              "font-size=\"9\" fill=\"#666666\" text-anchor=\"middle\"");
-    else
+    } else {
       for (int k = 0; k < size_; k += 10)
-        text(cells_x_ + k * cell_, y_ + 10, number(k),
-             "font-size=\"9\" fill=\"#666666\"");
+        text(x_of(k), y_ + 10, number(k), index_style);
+    }
     y_ += 12;
     entry_row(trace);
     for (step const& at : trace.steps) step_row(trace, at);
@@ -890,6 +898,15 @@ class picture {
   static constexpr int row_height = 22;
   static constexpr int cell_height = 18;
   static constexpr int mark_step = 12;
+  static constexpr int cells_width = 640;
+  static constexpr int most_cells = cells_width / 2;
+
+  // Where position k starts; x_of(size_) is where the array ends.
+  int x_of(int k) const {
+    if (per_cell_) return cells_x_ + k * cell_;
+    return cells_x_ +
+           static_cast<int>(static_cast<long long>(k) * cells_width / size_);
+  }
 
   void text(int x, int y, std::string const& words, char const* attributes) {
     body_ << "<text x=\"" << x << "\" y=\"" << y << '"'
@@ -898,16 +915,23 @@ class picture {
     width_ = (std::max)(width_, x + text_width(words));
   }
 
-  void cell(int k, char const* fill, char const* stroke, double stroke_width) {
-    body_ << "<rect x=\"" << cells_x_ + k * cell_ << "\" y=\"" << y_ + 2
-          << "\" width=\"" << cell_ << "\" height=\"" << cell_height
-          << "\" fill=\"" << fill << "\" stroke=\"" << stroke
+  // Positions [from, to), at least `least` pixels wide.
+  void span(int from, int to, char const* fill, char const* stroke,
+            double stroke_width, int least = 1) {
+    if (from >= to) return;
+    body_ << "<rect x=\"" << x_of(from) << "\" y=\"" << y_ + 2 << "\" width=\""
+          << (std::max)(least, x_of(to) - x_of(from)) << "\" height=\""
+          << cell_height << "\" fill=\"" << fill << "\" stroke=\"" << stroke
           << "\" stroke-width=\"" << stroke_width << "\"/>\n";
+  }
+
+  void cell(int k, char const* fill, char const* stroke, double stroke_width) {
+    span(k, k + 1, fill, stroke, stroke_width, 2);
   }
 
   void value(int k, bool bold) {
     if (!show_values_) return;
-    text(cells_x_ + k * cell_ + cell_ / 2, y_ + 15,
+    text(x_of(k) + cell_ / 2, y_ + 15,
          number(values_[static_cast<std::size_t>(k)]),
          bold ? "font-size=\"10\" text-anchor=\"middle\" font-weight=\"bold\""
               : "font-size=\"10\" text-anchor=\"middle\"");
@@ -934,10 +958,16 @@ class picture {
     comparison failing{relation::greater, -2, -2, false};
     if (!entry.holds && !entry.reads.empty())
       failing = entry.reads.back().last();
-    for (int k = 0; k < size_; ++k) {
-      bool const read = k == failing.left || k == failing.right;
-      cell(k, idle_fill, read ? fails_fill : "#bbbbbb", read ? 2.0 : 0.5);
-      value(k, read);
+    if (per_cell_) {
+      for (int k = 0; k < size_; ++k) {
+        bool const read = k == failing.left || k == failing.right;
+        cell(k, idle_fill, read ? fails_fill : "#bbbbbb", read ? 2.0 : 0.5);
+        value(k, read);
+      }
+    } else {
+      span(0, size_, idle_fill, "#bbbbbb", 0.5);
+      for (int k : {failing.left, failing.right})
+        if (k >= 0) cell(k, fails_fill, fails_fill, 1.0);
     }
     marks({&entry});
     std::string words = entry.text + (entry.holds ? " holds" : " fails");
@@ -950,14 +980,23 @@ class picture {
 
   void step_row(search_trace const& trace, step const& at) {
     row_label(range_text(trace.family, at.left, at.right));
-    for (int k = 0; k < size_; ++k) {
-      char const m = mark(trace.family, at, k);
-      char const* fill = m == '<'   ? less_fill
-                         : m == '>' ? greater_fill
-                                    : searched_fill;
-      if (m == '*') continue;  // drawn last, over its neighbours' edges
-      cell(k, fill, "#888888", 0.5);
-      value(k, false);
+    if (per_cell_) {
+      for (int k = 0; k < size_; ++k) {
+        char const m = mark(trace.family, at, k);
+        char const* fill = m == '<'   ? less_fill
+                           : m == '>' ? greater_fill
+                                      : searched_fill;
+        if (m == '*') continue;  // drawn last, over its neighbours' edges
+        cell(k, fill, "#888888", 0.5);
+        value(k, false);
+      }
+    } else {
+      int const low = std::clamp(at.left, 0, size_);
+      int const high =
+          std::clamp(trace.family == 1 ? at.right + 1 : at.right, low, size_);
+      span(0, low, less_fill, less_fill, 0.5);
+      span(low, high, searched_fill, "#888888", 0.5);
+      span(high, size_, greater_fill, greater_fill, 0.5);
     }
     if (at.probed && at.mid >= 0 && at.mid < size_) {
       cell(at.mid, searched_fill, "#000000", 2.5);
@@ -1005,6 +1044,7 @@ class picture {
   std::vector<long> const& values_;
   long const item_;
   int const size_;
+  bool per_cell_ = true;
   int cell_ = 0;
   bool show_values_ = false;
   int cells_x_ = 0;
