@@ -69,6 +69,21 @@ inline std::vector<std::string> environment_with(
   return entries;
 }
 
+// `err` without the line that qemu-user adds when the program it runs dies
+// of a signal ("qemu: uncaught target signal 6 (Aborted) - core dumped").
+inline std::string without_emulator_notes(std::string const& err) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < err.size()) {
+    std::size_t end = err.find('\n', start);
+    end = end == std::string::npos ? err.size() : end + 1;
+    std::string const line = err.substr(start, end - start);
+    if (line.rfind("qemu: uncaught target signal", 0) != 0) kept += line;
+    start = end;
+  }
+  return kept;
+}
+
 // Runs `program` with `args`.
 inline Outcome run(char const* program, std::vector<std::string> const& args,
                    Limits const& limits = {}) {

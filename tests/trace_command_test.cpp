@@ -96,6 +96,10 @@ struct UnsortedCase {
   char const* failing_check;
 };
 
+void PrintTo(UnsortedCase const& c, std::ostream* os) {
+  *os << c.name << " --array \"" << c.values << "\" " << c.item;
+}
+
 class UnsortedArray : public testing::TestWithParam<UnsortedCase> {};
 
 TEST_P(UnsortedArray, ShowsTheFailingCheckThenStopsAsTheToolkitDoes) {
@@ -118,7 +122,7 @@ TEST_P(UnsortedArray, ShowsTheFailingCheckThenStopsAsTheToolkitDoes) {
                 c.failing_check + "\n");
   // The toolkit's own message for the first search that runs.
   EXPECT_TRUE(std::regex_match(
-      got.err,
+      pelvarin_process::without_emulator_notes(got.err),
       std::regex("search_trace: [^\n]*PelvarinM:[0-9]+: min_index_in_of_2i: "
                  "Assertion `sorted\\(array\\)' failed\\.\n")))
       << got.err;

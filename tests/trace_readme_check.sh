@@ -36,8 +36,9 @@ for block in "${blocks[@]}"; do
   # for a failed check is not the command's.
   ("$@" "${arguments[@]}" </dev/null >"$work/printed" 2>&1 || true) 2>/dev/null
   # Windows writes the toolkit's message with CR LF; the path of the header
-  # is the build's.
-  tr -d '\r' <"$work/printed" | sed 's#[^ ]*PelvarinM:#Include/PelvarinM:#' >"$work/output"
+  # is the build's; qemu-user adds a line of its own when the program aborts.
+  tr -d '\r' <"$work/printed" | sed -e 's#[^ ]*PelvarinM:#Include/PelvarinM:#' \
+    -e '/^qemu: uncaught target signal/d' >"$work/output"
   tail -n +2 "$block" >"$work/shown"
   # Each part between "..." lines must come in order; the first at the top
   # unless the block opens with "...", the last at the end unless it ends
