@@ -135,4 +135,11 @@ no_project_flags "$work/added"
   fail "add_subdirectory built the command, which the consumer does not use"
 run_consumer "$work/added"
 
+step "consumer through add_subdirectory, with failed checks calling its handler"
+cmake -S "$repo/tests/consumer" -B "$work/handled" "${consumer_args[@]}" \
+  -DPELVARIN_SOURCE_DIR="$repo" -DPELVARIN_VIOLATION_HANDLER=ON
+cmake --build "$work/handled" -j "$jobs"
+expected_output="$expected_output$package_version
+handled: has_2i: sorted(array)" package_version="" run_consumer "$work/handled"
+
 step "package check passed"
