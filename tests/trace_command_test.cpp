@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -120,12 +119,21 @@ TEST_P(UnsortedArray, ShowsTheFailingCheckThenStopsAsTheToolkitDoes) {
                 "probe\n"
                 "  check sorted(array): " +
                 c.failing_check + "\n");
-  // The toolkit's own message for the first search that runs.
-  EXPECT_TRUE(std::regex_match(
-      pelvarin_process::without_emulator_notes(got.err),
-      std::regex("search_trace: [^\n]*PelvarinM:[0-9]+: min_index_in_of_2i: "
-                 "Assertion `sorted\\(array\\)' failed\\.\n")))
-      << got.err;
+  // The toolkit's own message for the first search that runs: one line,
+  // "search_trace: .../PelvarinM:LINE: min_index_in_of_2i: Assertion ...".
+  std::string const err = pelvarin_process::without_emulator_notes(got.err);
+  std::string const start = "search_trace: ";
+  std::string const end =
+      ": min_index_in_of_2i: Assertion `sorted(array)' failed.\n";
+  std::size_t const header = err.find("PelvarinM:");
+  std::size_t const tail =
+      err.size() >= end.size() ? err.size() - end.size() : 0;
+  EXPECT_TRUE(err.compare(0, start.size(), start) == 0 &&
+              header != std::string::npos && err.size() > end.size() &&
+              err.compare(tail, end.size(), end) == 0 &&
+              err.find('\n') == err.size() - 1 && tail > header + 10 &&
+              err.find_first_not_of("0123456789", header + 10) == tail)
+      << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
