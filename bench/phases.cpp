@@ -1,13 +1,18 @@
-// phases N: the calls of search_tester N in the same order, with the time of
-// each phase on standard error.  The report on standard output is the
-// command's own, so the two can be compared byte for byte.
+// phases [--unchecked] N: the calls of search_tester N in the same order,
+// with the time of each phase on standard error.  The report on standard
+// output is the command's own, so the two can be compared byte for byte.
+// With --unchecked, the calls of its unchecked twin instead: std::sort for
+// both sorts and the unchecked searches, the same report.
 
 #include "tester.hpp"
+#include "unchecked_searches.hpp"
 
 #include <PelvarinM>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -36,14 +41,17 @@ class phase_clock {
 
 int main(int argc, char** argv) {
   using Pelvarin::size_request;
+  bool const checked = !(argc > 1 && std::strcmp(argv[1], "--unchecked") == 0);
+  int const size_at = checked ? 1 : 2;
   size_request const request =
-      argc < 2 ? size_request{size_request::verdict::usage, 0}
-               : Pelvarin::read_size(argv[1]);
+      argc <= size_at ? size_request{size_request::verdict::usage, 0}
+                      : Pelvarin::read_size(argv[size_at]);
   if (request.outcome != size_request::verdict::size) {
-    std::fprintf(stderr, "usage: phases N (1 <= N <= INT_MAX)\n");
+    std::fprintf(stderr, "usage: phases [--unchecked] N (1 <= N <= INT_MAX)\n");
     return 2;
   }
-  std::fprintf(stderr, "phases of search_tester %d\n", request.size);
+  std::fprintf(stderr, "phases of %s %d\n",
+               checked ? "search_tester" : "unchecked_tester", request.size);
   Clock::time_point const start = Clock::now();
   phase_clock clock;
 
@@ -52,12 +60,22 @@ int main(int argc, char** argv) {
   clock.mark("allocate");
   Pelvarin::init_random(array);
   clock.mark("fill");
-  Pelvarin::gapsort(array);
-  clock.mark("gapsort");
+  if (checked) {
+    Pelvarin::gapsort(array);
+    clock.mark("gapsort");
+  } else {
+    std::sort(array.begin(), array.end());
+    clock.mark("std::sort");
+  }
   Pelvarin::init_random(array);
   clock.mark("refill");
-  Pelvarin::quicksort(array);
-  clock.mark("quicksort");
+  if (checked) {
+    Pelvarin::quicksort(array);
+    clock.mark("quicksort");
+  } else {
+    std::sort(array.begin(), array.end());
+    clock.mark("std::sort");
+  }
   long const item = Pelvarin::random_item();
   clock.mark("draw item");
 
@@ -65,7 +83,8 @@ int main(int argc, char** argv) {
   Pelvarin::search_answers answers{};
   double searches = 0;
   Pelvarin::for_each_search_in_run_order([&](auto const& entry) {
-    answers.*entry.answer = entry.search(array, item);
+    answers.*entry.answer = checked ? entry.search(array, item)
+                                    : unchecked::search(entry, array, item);
     searches += clock.mark(entry.label);
   });
   std::fprintf(stderr, "  %-20s %10.1f ms\n", "(eight searches)", searches);

@@ -10,7 +10,10 @@
 #   - every other benchmark of pelvarin_bench, grouped by the first part of
 #     its name, a row per benchmark and a column per size (the last part),
 #     the median time of REPETITIONS runs (default 5) in one random order;
-#   - the command against its unchecked twin (compare_command.sh).
+#   - the command against its unchecked twin (compare_command.sh), and the
+#     command's phases beside the twin's (phases_table.sh).
+# From the same run it draws, with gnuplot (plot.sh), bench/search_time.svg
+# (one search against the array size) and bench/phases.svg (the phases).
 # Builds nothing: BUILD_DIR (default build/dev in the repository) must hold
 # a Release build with benchmarks.  Takes a few minutes.
 
@@ -29,6 +32,7 @@ die() {
 }
 
 [[ -x $bench ]] || die "no $bench: configure with -DPELVARIN_BUILD_BENCHMARKS=ON and build"
+command -v gnuplot > /dev/null || die "no gnuplot for the plots: install Debian's package gnuplot-nox"
 [[ $repetitions =~ ^([2-9]|[1-9][0-9]+)$ ]] ||
   die "REPETITIONS must be a whole number of at least 2, not '$repetitions'"
 # has_markers FILE NAME: FILE has the lines "<!-- NAME: begin -->" and "... end".
@@ -67,6 +71,12 @@ done
 
 echo "write_readme: the command" >&2
 bash "$script_dir/compare_command.sh" "$build_dir" > "$work/command"
+
+echo "write_readme: the command's phases" >&2
+bash "$script_dir/phases_table.sh" "$build_dir" > "$work/phases"
+
+echo "write_readme: the plots" >&2
+bash "$script_dir/plot.sh" "$work/others.csv" "$work/phases" "$script_dir"
 
 # Medians as tables, rows and columns in the order the benchmarks are listed:
 # "group/row.../size_median",iterations,real_time,cpu_time,unit,...
@@ -139,6 +149,13 @@ awk -F, '
   echo '```text'
   cat "$work/command"
   echo '```'
+  echo
+  echo "The phases of the command and of its twin (\`bench/phases\`, median ms of alternating runs; the"
+  echo "twin sorts with \`std::sort\` both times):"
+  echo
+  echo "| N | program | allocate | fill | first sort | refill | second sort | eight searches | report |"
+  echo "|---|---|---|---|---|---|---|---|---|"
+  awk '{ printf "| %s | `%s` | %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $7, $8, $9 }' "$work/phases"
 } > "$work/measured"
 
 # The summary: a few ratios from the same run.
@@ -175,4 +192,4 @@ peak=$(awk '$1 == "N=10000000" { on = 1 } on && /peak resident/ { print $4; exit
 
 replace_between "$readme" measured "$work/measured"
 replace_between "$top_readme" summary "$work/summary"
-echo "write_readme: wrote $readme and the summary in $top_readme" >&2
+echo "write_readme: wrote $readme, its two plots and the summary in $top_readme" >&2

@@ -3,22 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "models.hpp"
+#include "process.hpp"
 #include "tester.hpp"
 
 // AddressSanitizer reserves terabytes of address space at start, so a process
@@ -43,111 +37,12 @@ std::string const usage_message =
 // Small enough that no array of 10^8 longs fits, large enough to start.
 rlim_t const small_address_space = rlim_t{256} << 20;
 
-struct Limits {
-  rlim_t address_space = RLIM_INFINITY;
-  bool stdout_to_dev_full = false;
-};
+using pelvarin_process::describe;
+using pelvarin_process::Limits;
+using pelvarin_process::Outcome;
 
-struct Outcome {
-  std::string out;
-  std::string err;
-  bool exited = false;  // false: ended by a signal
-  int status = -1;
-  int signal = 0;
-};
-
-std::string describe(Outcome const& outcome) {
-  std::string text = outcome.exited
-                         ? "exit status " + std::to_string(outcome.status)
-                         : "signal " + std::to_string(outcome.signal);
-  text += "\nstderr: " + testing::PrintToString(outcome.err);
-  text += "\nstdout (first 300 bytes): " +
-          testing::PrintToString(outcome.out.substr(0, 300));
-  return text;
-}
-
-// Runs the command with `args`, standard input from /dev/null, and standard
-// output and standard error captured apart.
 Outcome run(std::vector<std::string> const& args, Limits const& limits = {}) {
-#ifdef SEARCH_TESTER_LAUNCHER
-  // An emulator with its options, then the command.
-  std::vector<std::string> words{SEARCH_TESTER_LAUNCHER, SEARCH_TESTER_PATH};
-#else
-  std::vector<std::string> words{SEARCH_TESTER_PATH};
-#endif
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(&word[0]);
-  argv.push_back(nullptr);
-
-  int out_pipe[2];
-  int err_pipe[2];
-  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe2: " << std::strerror(errno);
-    return {};
-  }
-  pid_t const pid = fork();
-  if (pid < 0) {
-    ADD_FAILURE() << "fork: " << std::strerror(errno);
-    return {};
-  }
-  if (pid == 0) {
-    // Only async-signal-safe calls between fork and exec.  A command that
-    // crashes leaves no core file behind.
-    rlimit const no_core{0, 0};
-    if (setrlimit(RLIMIT_CORE, &no_core) != 0) _exit(125);
-    if (limits.address_space != RLIM_INFINITY) {
-      rlimit const limit{limits.address_space, limits.address_space};
-      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
-    }
-    int const in = open("/dev/null", O_RDONLY);
-    if (in < 0 || dup2(in, 0) < 0) _exit(125);
-    int const out =
-        limits.stdout_to_dev_full ? open("/dev/full", O_WRONLY) : out_pipe[1];
-    if (out < 0 || dup2(out, 1) < 0 || dup2(err_pipe[1], 2) < 0) _exit(125);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-
-  Outcome outcome;
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  std::string* sinks[2] = {&outcome.out, &outcome.err};
-  int open_count = 2;
-  while (open_count > 0) {
-    if (poll(fds, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      ADD_FAILURE() << "poll: " << std::strerror(errno);
-      break;
-    }
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char buffer[65536];
-      ssize_t const n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open_count;
-      }
-    }
-  }
-  for (pollfd const& fd : fds)
-    if (fd.fd >= 0) close(fd.fd);
-
-  int wait_status = 0;
-  while (waitpid(pid, &wait_status, 0) < 0) {
-    if (errno != EINTR) {
-      ADD_FAILURE() << "waitpid: " << std::strerror(errno);
-      return outcome;
-    }
-  }
-  outcome.exited = WIFEXITED(wait_status);
-  if (outcome.exited) outcome.status = WEXITSTATUS(wait_status);
-  if (WIFSIGNALED(wait_status)) outcome.signal = WTERMSIG(wait_status);
-  return outcome;
+  return pelvarin_process::run(SEARCH_TESTER_PATH, args, limits);
 }
 
 // Exactly one line, ended by a newline, that holds `words` in any case.

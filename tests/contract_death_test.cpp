@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -489,6 +490,37 @@ ContractCase const contract_cases[] = {
        std::vector<int> values{0, 5, 5, 5, 9};
        P::sort_between(values, 1, 3);
      }},
+    // `>=` for `>`: every pass exchanges the equal pair again.
+    {"gapsort_non_strict_order",
+     [] {
+       std::vector<NonStrict> values{{1}, {1}};
+       P::gapsort(values);
+     },
+     "gapsort", "the order is a strict weak order",
+     [] {
+       std::vector<int> values{1, 1};
+       P::gapsort(values);
+     }},
+    {"gapsort_less_equal_comparison",
+     [] {
+       std::vector<int> values{3, 1, 2, 3, 0};
+       P::gapsort(values, std::less_equal<>{});
+     },
+     "gapsort", "the order is a strict weak order",
+     [] {
+       std::vector<int> values{3, 1, 2, 3, 0};
+       P::gapsort(values, std::less<>{});
+     }},
+    {"quicksort_less_equal_comparison",
+     [] {
+       std::vector<long> values{4, 4, 4, 4};
+       P::quicksort(values, std::less_equal<>{});
+     },
+     "sort_between", "the order is a strict weak order",
+     [] {
+       std::vector<long> values{4, 4, 4, 4};
+       P::quicksort(values, std::greater<>{});
+     }},
     {"gapsort_comparison_changing_its_answer",
      [] {
        fickle_questions = 0;
@@ -651,6 +683,49 @@ TEST(ChangingOrderDeathTest, SortFinishesOrStopsAtACheckInsideItsRange) {
                     finished_or_stopped_at_a_check, stopped);
       }
     }
+  }
+}
+
+// Gap-sorts `size` such values and exits with status 0 when it returns with
+// the values all still there.  The gap sort compares every position, so none
+// is a guard.
+[[noreturn]] void gapsort_moody(std::uint32_t seed, int size,
+                                std::uint32_t odds) {
+  moody_state = seed;
+  moody_odds = odds;
+  std::vector<Moody> values;
+  for (int k = 0; k < size; ++k)
+    values.push_back(
+        {static_cast<int>((seed * 31u + 7u * static_cast<std::uint32_t>(k)) %
+                          10u),
+         false});
+  std::vector<int> before;
+  for (Moody const& m : values) before.push_back(m.value);
+  P::gapsort(values);
+  std::vector<int> after;
+  for (Moody const& m : values) after.push_back(m.value);
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  std::_Exit(before == after ? 0 : 4);
+}
+
+// Answers that change could make every pass with gap 1 exchange a pair
+// again: the sort finishes or stops at a check, and with honest answers it
+// finishes.
+TEST(ChangingOrderDeathTest, GapsortFinishesOrStopsAtACheck) {
+  std::string const stopped =
+      "^$|" + failure_message("gapsort", "the order is a strict weak order") +
+      "|" + failure_message("gapsort", "sorted(array)");
+  for (int size : {2, 3, 5, 8, 40, 200}) {
+    for (std::uint32_t odds : {2u, 8u, 64u}) {
+      for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("size " + std::to_string(size) + " odds " +
+                     std::to_string(odds) + " seed " + std::to_string(seed));
+        EXPECT_EXIT(gapsort_moody(seed, size, odds),
+                    finished_or_stopped_at_a_check, stopped);
+      }
+    }
+    EXPECT_EXIT(gapsort_moody(1, size, 0), testing::ExitedWithCode(0), "^$");
   }
 }
 

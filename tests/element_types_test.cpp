@@ -1,13 +1,18 @@
-// The calls users write with their own element and item types: items that
-// convert to the element type, and std::vector<bool>, which stores bits and
-// takes other paths through the toolkit than every other vector.
+// The calls users write with their own element and item types: items of
+// other types than the elements, compared as they are; the forms that name
+// the element type; projections to a member; and std::vector<bool>, which
+// stores bits and takes other paths through the toolkit than every other
+// vector.
 
 #include <gtest/gtest.h>
 #include <PelvarinM>
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "test_support.hpp"
@@ -66,6 +71,115 @@ void expect_searches_agree(std::vector<T> const& array, Item const& item) {
   }
 }
 
+// Every search of `item`, which `array` does not hold, answers so: the item
+// is compared as it is, not converted to the element type.
+template <typename T, typename Item>
+void expect_absent(std::vector<T> const& array, Item const& item) {
+  int const last = static_cast<int>(array.size()) - 1;
+  int const size = static_cast<int>(array.size());
+  EXPECT_FALSE(has_1r(array, item));
+  EXPECT_FALSE(has_1i(array, item));
+  EXPECT_FALSE(has_2r(array, item));
+  EXPECT_FALSE(has_2i(array, item));
+  EXPECT_FALSE(has_between_1r(array, item, 0, last));
+  EXPECT_FALSE(has_between_2r(array, item, 0, size));
+  EXPECT_EQ(index_in_of_1r(array, item), not_found);
+  EXPECT_EQ(index_in_of_1i(array, item), not_found);
+  EXPECT_EQ(index_in_of_between_1r(array, item, 0, last), not_found);
+  EXPECT_EQ(min_index_in_of_2r(array, item), not_found);
+  EXPECT_EQ(min_index_in_of_2i(array, item), not_found);
+  EXPECT_EQ(min_index_in_of_between_2r(array, item, 0, size), not_found);
+}
+
+TEST(ElementTypes, ItemsAreComparedAsTheyAre) {
+  std::vector<long> const longs{1, 2, 3};
+  expect_absent(longs, 2.5);  // not 2
+  EXPECT_FALSE(std::binary_search(longs.begin(), longs.end(), 2.5));
+  // 2.5 lies between 2 and 3: the bounds say so.
+  EXPECT_TRUE(less_before(longs, 2.5, 2));
+  EXPECT_TRUE(greater_after(longs, 2.5, 1));
+  EXPECT_FALSE(greater_after(longs, 2.5, 0));
+  EXPECT_TRUE(greaterequal_from(longs, 2.5, 2));
+
+  std::vector<int> const ints{1, 2, 3};
+  long long const beyond_int = 4294967298LL;  // 2^32 + 2, not 2
+  expect_absent(ints, beyond_int);
+  EXPECT_TRUE(less_before(ints, beyond_int, 3));
+
+  // An integer of the other signedness by its value: -1 is no 4294967295u.
+  std::vector<unsigned> const unsigneds{0u, 1u, 4294967295u};
+  expect_absent(unsigneds, -1);
+  EXPECT_TRUE(greaterequal_from(unsigneds, -1, 0));
+  EXPECT_TRUE(has_2i(unsigneds, 1));
+  EXPECT_EQ(min_index_in_of_2i(unsigneds, 4294967295LL), 2);
+}
+
+TEST(ElementTypes, StringViewsAndLiteralsSearchStrings) {
+  std::vector<std::string> const names{"alpha", "bravo", "bravo", "charlie"};
+  for (std::string_view const item :
+       {"", "alpha", "bravo", "bravissimo", "charlie", "z"}) {
+    SCOPED_TRACE(std::string(item));
+    expect_searches_agree(names, item);
+  }
+  EXPECT_EQ(min_index_in_of_2i(names, "bravo"), 1);
+  EXPECT_EQ(index_in_of_1i(names, std::string_view("charlie")), 3);
+}
+
+// A braced item is taken as the element type (or the projected one).
+TEST(ElementTypes, BracedItems) {
+  std::vector<std::pair<int, int>> const pairs{{1, 2}, {1, 3}, {2, 0}};
+  EXPECT_TRUE(has_2i(pairs, {1, 3}));
+  EXPECT_FALSE(has_1r(pairs, {1, 4}));
+  EXPECT_EQ(min_index_in_of_2r(pairs, {2, 0}), 2);
+  EXPECT_TRUE(has_2i(pairs, {2}, {}, &std::pair<int, int>::first));
+}
+
+// Naming the element type means what it always has: the array is a
+// std::vector<T>, which a braced list makes, and the item a T.
+TEST(ElementTypes, FormsThatNameTheElementType) {
+  std::vector<long> values{3, 1, 2};
+  quicksort<long>(values);
+  EXPECT_EQ(values, (std::vector<long>{1, 2, 3}));
+  gapsort<long>(values);
+  sort_between<long>(values, 0, 2);
+  EXPECT_TRUE(sorted<long>(values));
+  EXPECT_TRUE(has_1r<long>(values, 2));
+  EXPECT_TRUE(has_2r<std::string>({"alpha", "bravo"}, "bravo"));
+  EXPECT_EQ(min_index_in_of_2i<long>(values, 3), 2);
+  EXPECT_TRUE(has_between_2r<long>({1, 2, 3}, 2, 0, 3));
+  EXPECT_TRUE(has_1i<long>({5}, 5));
+  // A pointer to a named form has the parameters it always had.
+  bool (*const search)(std::vector<long> const&, long const&) = has_2i<long>;
+  EXPECT_TRUE(search(values, 1));
+  void (*const sort)(std::vector<long>&) = quicksort<long>;
+  sort(values);
+  void (*const raw_sort)(int*, int) = quicksort_old;
+  int raw[] = {9, 4};
+  raw_sort(raw, 2);
+  EXPECT_EQ(raw[0], 4);
+}
+
+struct Person {
+  std::string name;
+  int age;
+};
+
+// As the standard's ranges algorithms take them: sort by one member, search
+// for a value of it.
+TEST(ElementTypes, ProjectionToAMember) {
+  std::vector<Person> people{{"cleo", 52}, {"ann", 41}, {"bob", 29}};
+  quicksort(people, {}, &Person::age);
+  EXPECT_EQ(people.front().name, "bob");
+  EXPECT_EQ(people.back().name, "cleo");
+  EXPECT_TRUE(has_2i(people, 41, {}, &Person::age));
+  EXPECT_EQ(min_index_in_of_2i(people, 52, {}, &Person::age), 2);
+  EXPECT_FALSE(has_1i(people, 40, {}, &Person::age));
+  gapsort(people, std::greater<>{}, &Person::name);
+  EXPECT_EQ(people.front().name, "cleo");
+  EXPECT_TRUE(sorted(people, std::greater<>{}, &Person::name));
+  EXPECT_EQ(index_in_of_1r(people, "ann", std::greater<>{}, &Person::name), 2);
+}
+
 TEST(ElementTypes, IntegerItemsSearchLongs) {
   std::vector<long> const longs{-7, 2, 2, 3, 40};
   for (int const item : {-8, -7, 2, 3, 4, 40, 41}) {
@@ -98,9 +212,9 @@ TEST(ElementTypes, IntegerItemsSearchDoubles) {
   }
 }
 
-// Every array of up to `max_length` elements over {false, true}, as bits and
-// as bytes.  The bytes take the toolkit's ordinary paths, which the other
-// tests pin; the bits must answer and sort exactly as they do.
+// Every array of up to `max_length` elements over {false, true}, as bytes
+// that make the bits (std::vector<bool>) that the tests below give the
+// toolkit and, answering for them, the standard algorithms.
 std::vector<std::vector<unsigned char>> every_bit_array(int max_length) {
   std::vector<std::vector<unsigned char>> arrays;
   for (int length = 0; length <= max_length; ++length) {
@@ -117,65 +231,51 @@ std::vector<bool> as_bits(std::vector<unsigned char> const& bytes) {
   return std::vector<bool>(bytes.begin(), bytes.end());
 }
 
-TEST(ElementTypes, VectorOfBoolPredicatesAnswerAsBytes) {
+TEST(ElementTypes, VectorOfBoolPredicatesAnswerAsTheirDefinitions) {
   for (std::vector<unsigned char> const& bytes : every_bit_array(9)) {
     std::vector<bool> const bits = as_bits(bytes);
     SCOPED_TRACE(to_text(bytes));
     int const size = static_cast<int>(bytes.size());
-    EXPECT_EQ(sorted(bits), sorted(bytes));
+    auto const at = [&bits](int k) { return bits.begin() + k; };
+    EXPECT_EQ(sorted(bits), std::is_sorted(bits.begin(), bits.end()));
     for (int left = 0; left <= size; ++left) {
       for (int right = left - 1; right < size; ++right)
         EXPECT_EQ(sorted_between(bits, left, right),
-                  sorted_between(bytes, left, right));
+                  left >= right || std::is_sorted(at(left), at(right + 1)));
     }
     for (bool const item : {false, true}) {
-      unsigned char const byte = item;
       for (int bound = -1; bound <= size; ++bound) {
+        auto const from = at(std::max(bound, 0));
+        auto const after = at(std::min(bound + 1, size));
         if (bound >= 0) {
           EXPECT_EQ(less_before(bits, item, bound),
-                    less_before(bytes, byte, bound));
+                    std::all_of(bits.begin(), from,
+                                [item](bool x) { return x < item; }));
         }
         EXPECT_EQ(greater_after(bits, item, bound),
-                  greater_after(bytes, byte, bound));
+                  std::all_of(after, bits.end(),
+                              [item](bool x) { return x > item; }));
         EXPECT_EQ(greaterequal_from(bits, item, bound),
-                  greaterequal_from(bytes, byte, bound));
+                  std::none_of(from, bits.end(),
+                               [item](bool x) { return x < item; }));
       }
     }
   }
 }
 
-TEST(ElementTypes, VectorOfBoolSearchesAnswerAsBytes) {
+TEST(ElementTypes, VectorOfBoolSearchesAnswerAsStdSearches) {
   for (std::vector<unsigned char> bytes : every_bit_array(9)) {
     std::sort(bytes.begin(), bytes.end());
     std::vector<bool> const bits = as_bits(bytes);
     SCOPED_TRACE(to_text(bytes));
-    int const last = static_cast<int>(bytes.size()) - 1;
-    int const size = static_cast<int>(bytes.size());
     for (bool const item : {false, true}) {
-      unsigned char const byte = item;
-      EXPECT_EQ(has_1r(bits, item), has_1r(bytes, byte));
-      EXPECT_EQ(has_1i(bits, item), has_1i(bytes, byte));
-      EXPECT_EQ(has_2r(bits, item), has_2r(bytes, byte));
-      EXPECT_EQ(has_2i(bits, item), has_2i(bytes, byte));
-      EXPECT_EQ(index_in_of_1r(bits, item), index_in_of_1r(bytes, byte));
-      EXPECT_EQ(index_in_of_1i(bits, item), index_in_of_1i(bytes, byte));
-      EXPECT_EQ(min_index_in_of_2r(bits, item),
-                min_index_in_of_2r(bytes, byte));
-      EXPECT_EQ(min_index_in_of_2i(bits, item),
-                min_index_in_of_2i(bytes, byte));
-      EXPECT_EQ(has_between_1r(bits, item, 0, last),
-                has_between_1r(bytes, byte, 0, last));
-      EXPECT_EQ(index_in_of_between_1r(bits, item, 0, last),
-                index_in_of_between_1r(bytes, byte, 0, last));
-      EXPECT_EQ(has_between_2r(bits, item, 0, size),
-                has_between_2r(bytes, byte, 0, size));
-      EXPECT_EQ(min_index_in_of_between_2r(bits, item, 0, size),
-                min_index_in_of_between_2r(bytes, byte, 0, size));
+      SCOPED_TRACE(item);
+      expect_searches_agree(bits, item);
     }
   }
 }
 
-TEST(ElementTypes, VectorOfBoolSortsAsBytes) {
+TEST(ElementTypes, VectorOfBoolSortsAsStdSort) {
   for (std::vector<unsigned char> const& bytes : every_bit_array(10)) {
     SCOPED_TRACE(to_text(bytes));
     std::vector<unsigned char> expected = bytes;

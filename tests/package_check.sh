@@ -55,6 +55,7 @@ cmake --install "$work/build" --prefix "$work/staged"
 step "check the installed files"
 installed="$(cd "$work/staged" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)"
 wanted='bin/search_tester
+bin/search_trace
 include/PelvarinM
 share/cmake/Pelvarin/PelvarinConfig.cmake
 share/cmake/Pelvarin/PelvarinConfigVersion.cmake
@@ -66,11 +67,13 @@ cmp "$repo/Include/PelvarinM" "$work/staged/include/PelvarinM" ||
   fail "the installed header differs from Include/PelvarinM"
 "$work/staged/bin/search_tester" 5 >/dev/null ||
   fail "the installed search_tester does not run"
+"$work/staged/bin/search_trace" 5 >/dev/null ||
+  fail "the installed search_trace does not run"
 
 package="$work/staged/share/cmake/Pelvarin"
 grep -q 'add_library(Pelvarin::Pelvarin INTERFACE IMPORTED)' "$package/PelvarinTargets.cmake" ||
   fail "PelvarinTargets.cmake does not define Pelvarin::Pelvarin"
-if grep -Eq 'pelvarin_warnings|search_tester_parts|-W' "$package/PelvarinTargets.cmake"; then
+if grep -Eq 'pelvarin_warnings|search_tester_parts|search_trace_parts|-W' "$package/PelvarinTargets.cmake"; then
   fail "PelvarinTargets.cmake exports build-only targets or flags"
 fi
 if grep -Fq -e "$repo" -e "$work" "$package"/*.cmake; then
@@ -131,5 +134,12 @@ no_project_flags "$work/added"
 [[ ! -e "$work/added/pelvarin/search_tester" ]] ||
   fail "add_subdirectory built the command, which the consumer does not use"
 run_consumer "$work/added"
+
+step "consumer through add_subdirectory, with failed checks calling its handler"
+cmake -S "$repo/tests/consumer" -B "$work/handled" "${consumer_args[@]}" \
+  -DPELVARIN_SOURCE_DIR="$repo" -DPELVARIN_VIOLATION_HANDLER=ON
+cmake --build "$work/handled" -j "$jobs"
+expected_output="$expected_output$package_version
+handled: has_2i: sorted(array)" package_version="" run_consumer "$work/handled"
 
 step "package check passed"

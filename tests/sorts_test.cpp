@@ -294,6 +294,40 @@ std::vector<std::size_t> swept_gaps(int near, int gap) {
   return gaps;
 }
 
+std::vector<double> negated(std::vector<double> values) {
+  for (double& x : values) x = -x;
+  return values;
+}
+
+// In the descending order of std::greater<> the sorts make the exchanges
+// that the references make in the ascending order on the negated values,
+// where each zero's sign flips with its value: doubles take the kernels'
+// descending forms.
+TEST(Sorts, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
+  Random random(95);
+  for (Shape shape : all_shapes()) {
+    for (int n : sort_sizes()) {
+      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
+      std::vector<int> keys = make_values(shape, n, random);
+      for (int& key : keys) key = (key < 0 ? -key : key) % 5;
+      std::vector<double> const values = signed_zeros(keys);
+      std::vector<double> by_gapsort = values;
+      gapsort(by_gapsort, std::greater<>{});
+      std::vector<double> reference = negated(values);
+      pelvarin_test::reference_gapsort(reference);
+      EXPECT_EQ(with_signs(by_gapsort), with_signs(negated(reference)))
+          << "gapsort";
+      if (n == 0) continue;
+      std::vector<double> by_quicksort = values;
+      quicksort(by_quicksort, std::greater<double>{});
+      reference = negated(values);
+      pelvarin_test::reference_quicksort(reference.data(), 0, n - 1);
+      EXPECT_EQ(with_signs(by_quicksort), with_signs(negated(reference)))
+          << "quicksort";
+    }
+  }
+}
+
 // The passes that share one sweep make the same exchanges as the same passes
 // one after the other, read from the state between them: arrays that are not
 // yet sorted, so any difference shows; and the sweep tells which passes with
@@ -302,7 +336,7 @@ std::vector<std::size_t> swept_gaps(int near, int gap) {
 // and below both limits, the sweep of gap 1 alone as on arrays that the
 // shared cache holds, arrays within one step and across many, and passes
 // with gap 1 that exchange in the first step, the last one or not at all.
-template <typename T>
+template <typename Comp = Pelvarin::default_order, typename T>
 void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
                                          int gap) {
   std::vector<T> swept = start;
@@ -311,13 +345,13 @@ void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
   std::size_t const count = detail::sweep_gaps(near, gap, gaps);
   EXPECT_EQ(std::vector<std::size_t>(gaps, gaps + count), expected_gaps);
   detail::swept_passes const result = detail::passes_in_one_sweep(
-      pelvarin_test::plain(swept.data(), swept.size()), near, gap);
+      pelvarin_test::plain<Comp>(swept.data(), swept.size()), near, gap);
   std::vector<T> separate = start;
   bool exchanged = false;
   std::size_t exchanging_with_gap_1 = 0;
   for (std::size_t distance : expected_gaps) {
     exchanged = detail::walk_gap_pass(
-        pelvarin_test::plain(separate.data(), separate.size()), 0,
+        pelvarin_test::plain<Comp>(separate.data(), separate.size()), 0,
         separate.size(), distance);
     if (distance == 1 && exchanged) ++exchanging_with_gap_1;
   }
@@ -357,6 +391,7 @@ TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
     std::vector<long> wide(static_cast<std::size_t>(c.size));
     for (long& value : wide) value = random.between(-1000000, 1000000);
     expect_sweep_equals_separate_passes(wide, c.near, c.gap);
+    expect_sweep_equals_separate_passes<std::greater<>>(wide, c.near, c.gap);
     std::vector<int> few(static_cast<std::size_t>(c.size));
     for (int& value : few) value = random.between(0, 3);
     expect_sweep_equals_separate_passes(few, c.near, c.gap);
