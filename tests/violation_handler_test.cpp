@@ -286,11 +286,12 @@ void search_with_a_returning_handler() {
   std::exit(0);
 }
 
-// A handler that returns: the process aborts, after what the handler wrote.
+// A handler that returns: the process aborts, after what the handler wrote
+// (an emulator may add a line of its own).
 TEST(HandlerDeathTest, ReturningHandlerEndsTheProcess) {
   EXPECT_EXIT(search_with_a_returning_handler(),
               testing::KilledBySignal(SIGABRT),
-              "^logged: sorted\\(array\\) in has_2i\n$");
+              "^logged: sorted\\(array\\) in has_2i\n");
 }
 #endif
 
