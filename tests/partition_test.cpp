@@ -31,13 +31,13 @@ using pelvarin_test::Tagged;
 namespace detail = Pelvarin::detail;
 
 template <typename T>
-using Partition = std::pair<std::ptrdiff_t, std::ptrdiff_t> (*)(
+using PartitionFunction = std::pair<std::ptrdiff_t, std::ptrdiff_t> (*)(
     T*, int, int, char const*, RecordingExchange<T>&);
 
 template <typename T>
 struct NamedPartition {
-  char const* name;
-  Partition<T> partition;
+  char const* name;  // as a test name may hold it
+  PartitionFunction<T> partition;
   int longest;  // tried on arrays up to this length
 };
 
@@ -52,23 +52,23 @@ std::vector<NamedPartition<T>> partitions() {
        &detail::partition_around_middle<T*, Exchange>, longest},
       {"partition_by_scans", &detail::partition_by_scans<T*, Exchange>,
        longest},
-      {"partition_in_blocks<partition_block>",
+      {"partition_in_blocks",
        &detail::partition_in_blocks<detail::partition_block, T, Exchange>,
        longest},
-      {"partition_in_blocks<1>", &detail::partition_in_blocks<1, T, Exchange>,
+      {"partition_in_blocks_of_1", &detail::partition_in_blocks<1, T, Exchange>,
        300},
-      {"partition_in_blocks<2>", &detail::partition_in_blocks<2, T, Exchange>,
+      {"partition_in_blocks_of_2", &detail::partition_in_blocks<2, T, Exchange>,
        300},
-      {"partition_in_blocks<7>", &detail::partition_in_blocks<7, T, Exchange>,
+      {"partition_in_blocks_of_7", &detail::partition_in_blocks<7, T, Exchange>,
        300},
   };
   // The stops tested four at a time, whichever copy the machine runs.
   if constexpr (detail::stops_in_vectors<T>) {
-    tried.push_back({"partition_in_blocks<partition_block> in vectors",
+    tried.push_back({"partition_in_blocks_in_vectors",
                      &detail::partition_in_blocks<detail::partition_block, T,
                                                   Exchange, true>,
                      longest});
-    tried.push_back({"partition_in_blocks<13> in vectors",
+    tried.push_back({"partition_in_blocks_of_13_in_vectors",
                      &detail::partition_in_blocks<13, T, Exchange, true>, 300});
   }
   return tried;
@@ -156,33 +156,59 @@ void expect_reference_exchanges(std::vector<T> const& start,
   EXPECT_TRUE(std::is_sorted(array.begin(), array.end())) << tried.name;
 }
 
+// One case: a partition of one element type on one shape, at every length
+// it is tried on.  A case reports the first length where it differs.
+struct PartitionCase {
+  std::string name;
+  void (*run)(std::size_t partition, Shape shape);
+  std::size_t partition;  // in partitions<T>()
+  Shape shape;
+};
+
+void PrintTo(PartitionCase const& c, std::ostream* out) { *out << c.name; }
+
 template <typename T>
-void expect_reference_exchanges_on_all_shapes(char const* type) {
+void expect_reference_exchanges_at_every_length(std::size_t partition,
+                                                Shape shape) {
+  NamedPartition<T> const tried = partitions<T>()[partition];
   Random random(131);
-  for (NamedPartition<T> const& tried : partitions<T>()) {
-    for (Shape shape : all_shapes()) {
-      for (int n : lengths()) {
-        if (n > tried.longest) continue;
-        SCOPED_TRACE(std::string(type) + " " + shape_name(shape) +
-                     " n=" + std::to_string(n));
-        expect_reference_exchanges(elements<T>(make_values(shape, n, random)),
-                                   tried);
-        if (testing::Test::HasFailure()) return;
-      }
-    }
+  for (int n : lengths()) {
+    if (n > tried.longest) continue;
+    SCOPED_TRACE("n=" + std::to_string(n));
+    expect_reference_exchanges(elements<T>(make_values(shape, n, random)),
+                               tried);
+    if (testing::Test::HasFailure()) return;
   }
 }
 
-TEST(Partition, LongExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<long>("long");
+template <typename T>
+void add_cases(char const* type, std::vector<PartitionCase>& cases) {
+  std::vector<NamedPartition<T>> const tried = partitions<T>();
+  for (std::size_t k = 0; k < tried.size(); ++k)
+    for (Shape shape : all_shapes())
+      cases.push_back(
+          {std::string(type) + "_" + tried[k].name + "_" + shape_name(shape),
+           &expect_reference_exchanges_at_every_length<T>, k, shape});
 }
 
-TEST(Partition, IntExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<int>("int");
+std::vector<PartitionCase> partition_cases() {
+  std::vector<PartitionCase> cases;
+  add_cases<long>("long", cases);
+  add_cases<int>("int", cases);
+  add_cases<Tagged>("Tagged", cases);
+  return cases;
 }
 
-TEST(Partition, TaggedExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<Tagged>("Tagged");
+class Partition : public testing::TestWithParam<PartitionCase> {};
+
+TEST_P(Partition, ExchangesAsThePlainPartition) {
+  GetParam().run(GetParam().partition, GetParam().shape);
 }
+
+INSTANTIATE_TEST_SUITE_P(Partition, Partition,
+                         testing::ValuesIn(partition_cases()),
+                         [](testing::TestParamInfo<PartitionCase> const& c) {
+                           return c.param.name;
+                         });
 
 }  // namespace
