@@ -127,9 +127,9 @@ std::string first_difference(PartitionRecord const& tried,
 // Partitions every range that the quicksort meets, starting from `start`,
 // once with `tried` and once with the reference on a twin array, and
 // expects the same records, and in the end a sorted array.  Stops at the
-// first difference.
+// first difference, and says whether there was none.
 template <typename T>
-void expect_reference_exchanges(std::vector<T> const& start,
+bool expect_reference_exchanges(std::vector<T> const& start,
                                 NamedPartition<T> const& tried) {
   std::vector<T> array = start;
   std::vector<T> twin = start;
@@ -146,49 +146,47 @@ void expect_reference_exchanges(std::vector<T> const& start,
     if (!difference.empty()) {
       ADD_FAILURE() << tried.name << " on [" << low << ", " << high
                     << "]: " << difference;
-      return;
+      return false;
     }
     if (low < reference.j)
       ranges.emplace_back(low, static_cast<int>(reference.j));
     if (reference.i < high)
       ranges.emplace_back(static_cast<int>(reference.i), high);
   }
-  EXPECT_TRUE(std::is_sorted(array.begin(), array.end())) << tried.name;
+  bool const sorted = std::is_sorted(array.begin(), array.end());
+  EXPECT_TRUE(sorted) << tried.name;
+  return sorted;
 }
 
-// One case: a partition of one element type on one shape, at every length
-// it is tried on.  A case reports the first length where it differs.
+// One case for each element type and shape: every partition at every length
+// it is tried on.  Each partition reports the first length where it differs.
 struct PartitionCase {
   std::string name;
-  void (*run)(std::size_t partition, Shape shape);
-  std::size_t partition;  // in partitions<T>()
+  void (*run)(Shape shape);
   Shape shape;
 };
 
 void PrintTo(PartitionCase const& c, std::ostream* out) { *out << c.name; }
 
 template <typename T>
-void expect_reference_exchanges_at_every_length(std::size_t partition,
-                                                Shape shape) {
-  NamedPartition<T> const tried = partitions<T>()[partition];
-  Random random(131);
-  for (int n : lengths()) {
-    if (n > tried.longest) continue;
-    SCOPED_TRACE("n=" + std::to_string(n));
-    expect_reference_exchanges(elements<T>(make_values(shape, n, random)),
-                               tried);
-    if (testing::Test::HasFailure()) return;
+void expect_reference_exchanges_of_every_partition(Shape shape) {
+  for (NamedPartition<T> const& tried : partitions<T>()) {
+    Random random(131);
+    for (int n : lengths()) {
+      if (n > tried.longest) continue;
+      SCOPED_TRACE("n=" + std::to_string(n));
+      if (!expect_reference_exchanges(
+              elements<T>(make_values(shape, n, random)), tried))
+        break;
+    }
   }
 }
 
 template <typename T>
 void add_cases(char const* type, std::vector<PartitionCase>& cases) {
-  std::vector<NamedPartition<T>> const tried = partitions<T>();
-  for (std::size_t k = 0; k < tried.size(); ++k)
-    for (Shape shape : all_shapes())
-      cases.push_back(
-          {std::string(type) + "_" + tried[k].name + "_" + shape_name(shape),
-           &expect_reference_exchanges_at_every_length<T>, k, shape});
+  for (Shape shape : all_shapes())
+    cases.push_back({std::string(type) + "_" + shape_name(shape),
+                     &expect_reference_exchanges_of_every_partition<T>, shape});
 }
 
 std::vector<PartitionCase> partition_cases() {
@@ -202,7 +200,7 @@ std::vector<PartitionCase> partition_cases() {
 class Partition : public testing::TestWithParam<PartitionCase> {};
 
 TEST_P(Partition, ExchangesAsThePlainPartition) {
-  GetParam().run(GetParam().partition, GetParam().shape);
+  GetParam().run(GetParam().shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Partition, Partition,

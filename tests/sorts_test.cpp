@@ -123,7 +123,7 @@ TEST_P(SortsOfLength, SortBetweenAndSortSliceTouchOnlyTheirRange) {
     if (round == 0) low = high;
     if (round == 1) low = 0, high = n - 1;
     if (low > high) std::swap(low, high);
-    SCOPED_TRACE("[" + std::to_string(low) + ", " + std::to_string(high) + "]");
+    SCOPED_TRACE(testing::Message() << "[" << low << ", " << high << "]");
     std::vector<int> expected = values;
     std::sort(expected.begin() + low, expected.begin() + high + 1);
 
