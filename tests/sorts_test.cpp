@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,42 +96,53 @@ std::vector<int> sort_sizes() {
   return sizes;
 }
 
-TEST(Sorts, AgreeWithStdSortOnManySizesAndOrders) {
+// One case per shape, named after it.
+class SortsOnShape : public testing::TestWithParam<Shape> {};
+
+std::string shape_case_name(testing::TestParamInfo<Shape> const& shape) {
+  return shape_name(shape.param);
+}
+
+TEST_P(SortsOnShape, AgreeWithStdSortOnManySizes) {
   Random random(71);
-  for (Shape shape : all_shapes()) {
-    for (int n : sort_sizes()) {
-      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
-      expect_all_sorts_agree(make_values(shape, n, random));
-    }
+  for (int n : sort_sizes()) {
+    SCOPED_TRACE("n=" + std::to_string(n));
+    expect_all_sorts_agree(make_values(GetParam(), n, random));
   }
 }
 
 // Sub-ranges [low, high] of random arrays: only that range may change.
-TEST(Sorts, SortBetweenAndSortSliceTouchOnlyTheirRange) {
-  Random random(81);
-  for (int n : {1, 2, 3, 5, 8, 17, 64, 100, 1000}) {
-    for (int round = 0; round < 12; ++round) {
-      std::vector<int> const values = make_values(
-          round % 2 ? Shape::few_values : Shape::thousands, n, random);
-      int low = random.between(0, n - 1);
-      int high = random.between(0, n - 1);
-      if (round == 0) low = high;
-      if (round == 1) low = 0, high = n - 1;
-      if (low > high) std::swap(low, high);
-      SCOPED_TRACE("n=" + std::to_string(n) + " [" + std::to_string(low) +
-                   ", " + std::to_string(high) + "]");
-      std::vector<int> expected = values;
-      std::sort(expected.begin() + low, expected.begin() + high + 1);
+class SortsOfLength : public testing::TestWithParam<int> {};
 
-      std::vector<long> by_sort_between = converted<long>(values);
-      sort_between(by_sort_between, low, high);
-      EXPECT_EQ(by_sort_between, converted<long>(expected)) << "sort_between";
-      std::vector<int> by_sort_slice = values;
-      sort_slice(by_sort_slice.data(), low, high);
-      EXPECT_EQ(by_sort_slice, expected) << "sort_slice";
-    }
+TEST_P(SortsOfLength, SortBetweenAndSortSliceTouchOnlyTheirRange) {
+  int const n = GetParam();
+  Random random(81 + static_cast<std::uint32_t>(n));
+  for (int round = 0; round < 12; ++round) {
+    std::vector<int> const values = make_values(
+        round % 2 ? Shape::few_values : Shape::thousands, n, random);
+    int low = random.between(0, n - 1);
+    int high = random.between(0, n - 1);
+    if (round == 0) low = high;
+    if (round == 1) low = 0, high = n - 1;
+    if (low > high) std::swap(low, high);
+    SCOPED_TRACE(testing::Message() << "[" << low << ", " << high << "]");
+    std::vector<int> expected = values;
+    std::sort(expected.begin() + low, expected.begin() + high + 1);
+
+    std::vector<long> by_sort_between = converted<long>(values);
+    sort_between(by_sort_between, low, high);
+    EXPECT_EQ(by_sort_between, converted<long>(expected)) << "sort_between";
+    std::vector<int> by_sort_slice = values;
+    sort_slice(by_sort_slice.data(), low, high);
+    EXPECT_EQ(by_sort_slice, expected) << "sort_slice";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sorts, SortsOfLength,
+                         testing::Values(1, 2, 3, 5, 8, 17, 64, 100, 1000),
+                         [](testing::TestParamInfo<int> const& n) {
+                           return "n_" + std::to_string(n.param);
+                         });
 
 // An empty range (low above high) passes sort_slice's checks; it must sort
 // nothing and read nothing outside the values.  Each array is exactly as
@@ -154,35 +166,33 @@ TEST(Sorts, SortSliceOfAnEmptyRangeChangesNothing) {
 // and as doubles whose two zeros tell apart (doubles may take other paths):
 // a sort that exchanged differently from the reference would in all
 // likelihood leave some equal keys in another order.
-TEST(Sorts, ExchangeExactlyAsTheReferences) {
+TEST_P(SortsOnShape, ExchangeExactlyAsTheReferences) {
   Random random(91);
-  for (Shape shape : all_shapes()) {
-    for (int n : sort_sizes()) {
-      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
-      std::vector<int> keys = make_values(shape, n, random);
-      // Fewer distinct keys, so that tags have something to show.
-      for (int& key : keys) key = (key < 0 ? -key : key) % 5;
-      pelvarin_test::expect_same_exchanges(
-          keys, "gapsort", [](auto& array) { gapsort(array); },
-          [](auto& array) { pelvarin_test::reference_gapsort(array); });
-      if (n == 0) continue;
-      pelvarin_test::expect_same_exchanges(
-          keys, "quicksort", [](auto& array) { quicksort(array); },
-          [n](auto& array) {
-            pelvarin_test::reference_quicksort(array.data(), 0, n - 1);
-          });
-      int low = random.between(0, n - 1);
-      int high = random.between(0, n - 1);
-      if (low > high) std::swap(low, high);
-      SCOPED_TRACE("sort_between " + std::to_string(low) + ", " +
-                   std::to_string(high));
-      pelvarin_test::expect_same_exchanges(
-          keys, "sort_between",
-          [low, high](auto& array) { sort_between(array, low, high); },
-          [low, high](auto& array) {
-            pelvarin_test::reference_quicksort(array.data(), low, high);
-          });
-    }
+  for (int n : sort_sizes()) {
+    SCOPED_TRACE("n=" + std::to_string(n));
+    std::vector<int> keys = make_values(GetParam(), n, random);
+    // Fewer distinct keys, so that tags have something to show.
+    for (int& key : keys) key = (key < 0 ? -key : key) % 5;
+    pelvarin_test::expect_same_exchanges(
+        keys, "gapsort", [](auto& array) { gapsort(array); },
+        [](auto& array) { pelvarin_test::reference_gapsort(array); });
+    if (n == 0) continue;
+    pelvarin_test::expect_same_exchanges(
+        keys, "quicksort", [](auto& array) { quicksort(array); },
+        [n](auto& array) {
+          pelvarin_test::reference_quicksort(array.data(), 0, n - 1);
+        });
+    int low = random.between(0, n - 1);
+    int high = random.between(0, n - 1);
+    if (low > high) std::swap(low, high);
+    SCOPED_TRACE("sort_between " + std::to_string(low) + ", " +
+                 std::to_string(high));
+    pelvarin_test::expect_same_exchanges(
+        keys, "sort_between",
+        [low, high](auto& array) { sort_between(array, low, high); },
+        [low, high](auto& array) {
+          pelvarin_test::reference_quicksort(array.data(), low, high);
+        });
   }
 }
 
@@ -195,12 +205,12 @@ std::vector<double> negated(std::vector<double> values) {
 // that the references make in the ascending order on the negated values,
 // where each zero's sign flips with its value: doubles take the kernels'
 // descending forms.
-TEST(Sorts, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
+TEST_P(SortsOnShape, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
   Random random(95);
-  for (Shape shape : all_shapes()) {
+  {
     for (int n : sort_sizes()) {
-      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
-      std::vector<int> keys = make_values(shape, n, random);
+      SCOPED_TRACE("n=" + std::to_string(n));
+      std::vector<int> keys = make_values(GetParam(), n, random);
       for (int& key : keys) key = (key < 0 ? -key : key) % 5;
       std::vector<double> const values = signed_zeros(keys);
       std::vector<double> by_gapsort = values;
@@ -219,6 +229,9 @@ TEST(Sorts, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sorts, SortsOnShape, testing::ValuesIn(all_shapes()),
+                         shape_case_name);
 
 // The passes that share one sweep make the same exchanges as the same passes
 // one after the other, read from the state between them: arrays that are not
@@ -246,43 +259,53 @@ void expect_sweep_equals_separate_passes(std::vector<T> const& start, int gap) {
       << "first difference at position " << (difference.first - swept.begin());
 }
 
-TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
-  Random random(121);
-  // The largest gap that a sweep starts from.
-  int limit_start = detail::sweep_gap_limit;
-  while (detail::sweep_pays<pelvarin_test::plain_array<long>>(limit_start + 1))
-    ++limit_start;
-  ASSERT_GT(limit_start, detail::sweep_gap_limit);
-  struct Case {
-    int size;
-    int gap;
-  };
-  for (Case const c :
-       {Case{2, 2}, Case{100, 100}, Case{5000, 5000}, Case{5000, 40},
-        Case{70000, 70000}, Case{200000, limit_start}, Case{300000, 1000}}) {
-    SCOPED_TRACE("size=" + std::to_string(c.size) +
-                 " gap=" + std::to_string(c.gap));
-    std::vector<long> wide(static_cast<std::size_t>(c.size));
-    for (long& value : wide) value = random.between(-1000000, 1000000);
-    expect_sweep_equals_separate_passes(wide, c.gap);
-    expect_sweep_equals_separate_passes<std::greater<>>(wide, c.gap);
-    std::vector<int> few(static_cast<std::size_t>(c.size));
-    for (int& value : few) value = random.between(0, 3);
-    expect_sweep_equals_separate_passes(few, c.gap);
+struct SweepCase {
+  int size;
+  int gap;  // 0: the largest gap that a sweep starts from
+};
 
-    std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
-    for (std::size_t i = 0; i < sorted_values.size(); ++i)
-      sorted_values[i] = static_cast<long>(i);
-    expect_sweep_equals_separate_passes(sorted_values, c.gap);
-    std::vector<long> last_two_swapped = sorted_values;
-    std::swap(last_two_swapped[last_two_swapped.size() - 2],
-              last_two_swapped.back());
-    expect_sweep_equals_separate_passes(last_two_swapped, c.gap);
-    std::vector<long> first_two_swapped = sorted_values;
-    std::swap(first_two_swapped[0], first_two_swapped[1]);
-    expect_sweep_equals_separate_passes(first_two_swapped, c.gap);
+class PassesInOneSweep : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(PassesInOneSweep, ExchangeAsSeparatePasses) {
+  SweepCase const c = GetParam();
+  int gap = c.gap;
+  if (gap == 0) {
+    gap = detail::sweep_gap_limit;
+    while (detail::sweep_pays<pelvarin_test::plain_array<long>>(gap + 1)) ++gap;
+    ASSERT_GT(gap, detail::sweep_gap_limit);
   }
+  Random random(121 + static_cast<std::uint32_t>(c.size));
+  std::vector<long> wide(static_cast<std::size_t>(c.size));
+  for (long& value : wide) value = random.between(-1000000, 1000000);
+  expect_sweep_equals_separate_passes(wide, gap);
+  expect_sweep_equals_separate_passes<std::greater<>>(wide, gap);
+  std::vector<int> few(static_cast<std::size_t>(c.size));
+  for (int& value : few) value = random.between(0, 3);
+  expect_sweep_equals_separate_passes(few, gap);
+
+  std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
+  for (std::size_t i = 0; i < sorted_values.size(); ++i)
+    sorted_values[i] = static_cast<long>(i);
+  expect_sweep_equals_separate_passes(sorted_values, gap);
+  std::vector<long> last_two_swapped = sorted_values;
+  std::swap(last_two_swapped[last_two_swapped.size() - 2],
+            last_two_swapped.back());
+  expect_sweep_equals_separate_passes(last_two_swapped, gap);
+  std::vector<long> first_two_swapped = sorted_values;
+  std::swap(first_two_swapped[0], first_two_swapped[1]);
+  expect_sweep_equals_separate_passes(first_two_swapped, gap);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorts, PassesInOneSweep,
+    testing::Values(SweepCase{2, 2}, SweepCase{100, 100}, SweepCase{5000, 5000},
+                    SweepCase{5000, 40}, SweepCase{70000, 70000},
+                    SweepCase{200000, 0}, SweepCase{300000, 1000}),
+    [](testing::TestParamInfo<SweepCase> const& c) {
+      return "size_" + std::to_string(c.param.size) + "_gap_" +
+             (c.param.gap == 0 ? std::string("largest_swept")
+                               : std::to_string(c.param.gap));
+    });
 
 // The gap is divided in single precision: from a gap of 1363150 on, some
 // quotients truncate one higher than in double precision or in exact
