@@ -6,7 +6,8 @@
 # machine falls on the toolkit and the walk alike.  Prints the median
 # G elements per second of the toolkit and of the walk for every scan and
 # size, with their ratio, as the rows of a Markdown table, then each scan's
-# ratio at 2^16 elements, marked where it reaches 3x.  Builds nothing:
+# ratio at 2^16 elements, marked where it reaches 3x.  Fails when a median
+# is missing from the table.  Builds nothing:
 # BUILD_DIR (default build/dev in the repository) must hold
 # bench/pelvarin_bench.
 
@@ -57,7 +58,7 @@ awk -F, -v repetitions="$repetitions" '
       printf "| `%s` |", scan[i]
       for (s = 1; s <= 4; s++) {
         t = rate[scan[i] "/toolkit/" size[s]]; w = rate[scan[i] "/walk/" size[s]]
-        if (t == "" || w == "") { printf " missing |"; continue }
+        if (t == "" || w == "") { printf " missing |"; missing++; continue }
         printf " %.2f / %.2f (%.1fx) |", t, w, t / w
       }
       printf "\n"
@@ -67,5 +68,10 @@ awk -F, -v repetitions="$repetitions" '
       t = rate[scan[i] "/toolkit/65536"]; w = rate[scan[i] "/walk/65536"]
       if (t == "" || w == "") { printf "  %-18s missing\n", scan[i]; continue }
       printf "  %-18s %.2fx%s\n", scan[i], t / w, (t >= 3 * w ? " (3x or more)" : "")
+    }
+    # A table with holes is no table: the benchmark lost a scan or a size.
+    if (missing) {
+      printf "scan_table: %d of the %d cells have no median\n", missing, 4 * n > "/dev/stderr"
+      exit 1
     }
   }' "$results"

@@ -1,5 +1,5 @@
 // The command run as a process: its argument forms, its report, and how it
-// ends when it cannot allocate or cannot write.
+// ends when it cannot allocate, cannot write, or its reader leaves early.
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "models.hpp"
 #include "process.hpp"
-#include "tester.hpp"
+#include "scratch_file.hpp"
 
 // AddressSanitizer reserves terabytes of address space at start, so a process
 // under an address-space limit cannot even start.
@@ -231,7 +232,7 @@ TEST(Command, TwoRunsWithTheSameArgumentPrintTheSame) {
 // `size` draws fill the array that the gap sort sorts, the next `size` the
 // one that is reported, sorted, and the one after them is the item.  The
 // answers are those of the standard searches and of the plain three-way
-// bisection, the labels those of the command's table of searches.
+// bisection.
 std::string expected_report(int size) {
   pelvarin_models::PortableDraws draws;
   for (int i = 0; i < size; ++i) draws.next();
@@ -242,26 +243,23 @@ std::string expected_report(int size) {
   long const item = pelvarin_models::exact_item(draws.next());
 
   bool const present = std::binary_search(array.begin(), array.end(), item);
-  int const lower = static_cast<int>(
-      std::lower_bound(array.begin(), array.end(), item) - array.begin());
-  int const first_probe =
-      pelvarin_models::three_way_bisection(array, item, 0, size - 1);
+  std::string const found = present ? " found,\n" : " not found,\n";
+  std::string const first_probe = std::to_string(
+      present ? pelvarin_models::three_way_bisection(array, item, 0, size - 1)
+              : -1);
+  std::string const smallest = std::to_string(
+      present
+          ? std::lower_bound(array.begin(), array.end(), item) - array.begin()
+          : -1);
 
   std::string report = "array: [";
   for (long value : array) report += std::to_string(value) + " ";
-  report += "]\nIs item " + std::to_string(item) + " in array? By\n";
-  for (Pelvarin::membership_search const& entry : Pelvarin::membership_searches)
-    report +=
-        std::string(" ") + entry.label + (present ? "" : " not") + " found,\n";
-  for (int k = 0; k < 4; ++k) {
-    Pelvarin::position_search const& entry = Pelvarin::position_searches[k];
-    int const position = !present            ? -1
-                         : entry.family == 1 ? first_probe
-                                             : lower;
-    report += std::string(" ") + entry.label + " at " +
-              std::to_string(position) + (k < 3 ? ",\n" : ".\n");
-  }
-  return report + "\n";
+  return report + "]\nIs item " + std::to_string(item) + " in array? By\n" +
+         " has_1r" + found + " has_1i" + found + " has_2r" + found + " has_2i" +
+         found + " index_in_of_1r at " + first_probe + ",\n" +
+         " index_in_of_1i at " + first_probe + ",\n" +
+         " min_index_in_of_2r at " + smallest + ",\n" +
+         " min_index_in_of_2i at " + smallest + ".\n\n";
 }
 
 class ReportAtSize : public testing::TestWithParam<int> {};
@@ -286,24 +284,74 @@ INSTANTIATE_TEST_SUITE_P(Command, ReportAtSize,
 // Faults
 // ---------------------------------------------------------------------------
 
-class FailedWrite : public testing::TestWithParam<std::vector<std::string>> {};
+std::string const write_failure =
+    "search_tester: cannot write to standard output\n";
 
-TEST_P(FailedWrite, EndsWithStatusOneAndOneLineOnStandardError) {
+struct FailedWriteCase {
+  char const* name;
+  std::vector<std::string> args;
+  // 0: standard output is /dev/full; else it is a file that refuses to
+  // grow past this many bytes, and what came before must be in it.
+  rlim_t room;
+};
+
+void PrintTo(FailedWriteCase const& c, std::ostream* os) {
+  *os << c.name << " " << testing::PrintToString(c.args);
+}
+
+class FailedWrite : public testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(FailedWrite, EndsWithStatusOneAndSaysSo) {
+  FailedWriteCase const& c = GetParam();
+  pelvarin_test::ScratchFile const file;
   Limits limits;
-  limits.stdout_to_dev_full = true;
-  Outcome const got = run(GetParam(), limits);
+  if (c.room == 0) {
+    limits.stdout_to_dev_full = true;
+  } else {
+    ASSERT_NE(file.descriptor(), -1) << "no scratch file";
+    limits.stdout_file = file.descriptor();
+    limits.file_size = c.room;
+  }
+  Outcome const got = run(c.args, limits);
   ASSERT_TRUE(got.exited) << describe(got);
   EXPECT_EQ(got.status, 1) << describe(got);
-  EXPECT_TRUE(is_one_line_holding(got.err, ""));
+  EXPECT_EQ(got.err, write_failure);
+  if (c.room > 0) {
+    Outcome const whole = run(c.args);
+    std::size_t const room = static_cast<std::size_t>(c.room);
+    ASSERT_GT(whole.out.size(), room) << "the output fits; nothing failed";
+    EXPECT_TRUE(file.contents() == whole.out.substr(0, room))
+        << "the first " << room << " bytes are not what was written";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Command, FailedWrite,
-    testing::Values(std::vector<std::string>{"10"},
-                    std::vector<std::string>{"100000"},
-                    std::vector<std::string>{}),
-    [](testing::TestParamInfo<std::vector<std::string>> const& row) {
-      return row.param.empty() ? std::string("usage") : "size_" + row.param[0];
+    testing::Values(
+        FailedWriteCase{"size_10_to_dev_full", {"10"}, 0},
+        FailedWriteCase{"size_100000_to_dev_full", {"100000"}, 0},
+        FailedWriteCase{"usage_to_dev_full", {}, 0},
+        // Within the item line, within the array line and past its first
+        // piece, within the usage message.
+        FailedWriteCase{"size_10_to_a_file_full_after_90_bytes", {"10"}, 90},
+        FailedWriteCase{"size_100000_to_a_file_full_after_100000_bytes",
+                        {"100000"},
+                        100000},
+        FailedWriteCase{"usage_to_a_file_full_after_10_bytes", {}, 10}),
+    [](testing::TestParamInfo<FailedWriteCase> const& row) {
+      return std::string(row.param.name);
     });
+
+// A reader that leaves before the output ends: SIGPIPE ends the command, as
+// it ends other commands, and nothing is said on standard error.
+TEST(Command, EndsBySigpipeWhenTheReaderOfAPipeLeavesEarly) {
+  Limits limits;
+  limits.read_at_most = 10;
+  Outcome const got = run({"100000"}, limits);
+  ASSERT_FALSE(got.exited) << describe(got);
+  EXPECT_EQ(got.signal, SIGPIPE) << describe(got);
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.out.rfind("array: [", 0), 0u) << describe(got);
+}
 
 }  // namespace

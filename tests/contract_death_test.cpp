@@ -1,6 +1,7 @@
 // Every contract check that a wrong call can reach stops the process with
 // SIGABRT, prints its own expression text with the toolkit header's name and
 // the check's line on standard error, and writes nothing to standard output.
+// The line is one of the header's lines that hold that check's text.
 // This file is also built with NDEBUG defined: the checks must not depend on
 // it.
 
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,12 +17,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "scratch_file.hpp"
 
 namespace {
 
@@ -41,12 +44,44 @@ std::string literal_pattern(std::string_view text) {
   return pattern;
 }
 
+// The numbers of the lines of the toolkit header that hold a check with the
+// expression text `text`: as the text it prints, or as the condition itself.
+std::vector<int> lines_of_check(std::string_view text) {
+  static std::vector<std::string> const header = [] {
+    std::vector<std::string> lines;
+    std::ifstream file(PELVARIN_HEADER_PATH);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }();
+  std::string const printed = '"' + std::string(text) + '"';
+  std::string const condition = "PELVARIN_CHECK(" + std::string(text) + ")";
+  std::vector<int> numbers;
+  for (std::size_t k = 0; k < header.size(); ++k) {
+    std::string const& line = header[k];
+    if (line.find("PELVARIN_CHECK") != std::string::npos &&
+        (line.find(printed) != std::string::npos ||
+         line.find(condition) != std::string::npos))
+      numbers.push_back(static_cast<int>(k) + 1);
+  }
+  return numbers;
+}
+
 // The assert()-shaped diagnostic of a check with expression `text`, failed
 // in `function`: the operation the test called, or the one it handed over
-// to, never a helper the caller does not know.
+// to, never a helper the caller does not know.  The line it names must hold
+// that check.
 std::string failure_message(std::string_view function, std::string_view text) {
-  return "PelvarinM:[0-9]+: " + literal_pattern(function) + ": Assertion `" +
-         literal_pattern(text) + "' failed\\.";
+  std::vector<int> const lines = lines_of_check(text);
+  if (lines.empty()) {
+    ADD_FAILURE() << "no line of " << PELVARIN_HEADER_PATH
+                  << " holds a check of \"" << text << '"';
+    return "a check the header does not hold";
+  }
+  std::string numbers;
+  for (int const line : lines)
+    numbers += (numbers.empty() ? "" : "|") + std::to_string(line);
+  return "PelvarinM:(" + numbers + "): " + literal_pattern(function) +
+         ": Assertion `" + literal_pattern(text) + "' failed\\.";
 }
 
 // `>` is a slip-of-the-pen copy of `<`: the two operators no longer mirror
@@ -534,32 +569,6 @@ ContractCase const contract_cases[] = {
      }},
 };
 
-// An anonymous temporary file.  The C library removes it when it is closed
-// or when the process ends, however it ends: a death test's child that
-// aborts leaves nothing behind either.
-class ScratchFile {
- public:
-  ScratchFile() : file_(std::tmpfile()) {}
-  ScratchFile(ScratchFile const&) = delete;
-  ScratchFile& operator=(ScratchFile const&) = delete;
-  ~ScratchFile() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  int descriptor() const { return file_ != nullptr ? fileno(file_) : -1; }
-  // What was written through descriptor(), by this process or a child.
-  std::string contents() const {
-    std::string text;
-    std::rewind(file_);
-    char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;)
-      text.append(buffer, n);
-    return text;
-  }
-
- private:
-  std::FILE* file_;
-};
-
 // Sends standard output, unbuffered, to `file`: anything the failing call
 // wrote there before abort() would land in it.
 void send_standard_output_to(int file) {
@@ -568,19 +577,38 @@ void send_standard_output_to(int file) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
 }
 
-class ContractDeathTest : public testing::TestWithParam<ContractCase> {};
+// The child of a death test must be this process forked, so that it writes
+// to the scratch file the parent reads.  Under the "threadsafe" style it
+// would be the program started anew, with a scratch file of its own, and
+// the check of standard output could not fail.
+void pin_death_test_style() { GTEST_FLAG_SET(death_test_style, "fast"); }
 
-TEST_P(ContractDeathTest, StopsWithTheTextOfTheFirstBrokenCheck) {
-  ContractCase const& c = GetParam();
-  ScratchFile const standard_output;
-  ASSERT_NE(standard_output.descriptor(), -1);
+// Runs `call` as a death test that must end in SIGABRT with standard error
+// matching `message`, and returns what it wrote to standard output.
+std::string standard_output_of_failed(void (*call)(),
+                                      std::string const& message) {
+  pelvarin_test::ScratchFile const standard_output;
+  EXPECT_NE(standard_output.descriptor(), -1) << "no scratch file";
   EXPECT_EXIT(
       {
         send_standard_output_to(standard_output.descriptor());
-        c.call();
+        call();
       },
-      testing::KilledBySignal(SIGABRT), failure_message(c.function, c.text));
-  EXPECT_EQ(standard_output.contents(), "") << "written to standard output";
+      testing::KilledBySignal(SIGABRT), message);
+  return standard_output.contents();
+}
+
+class ContractDeathTest : public testing::TestWithParam<ContractCase> {
+ protected:
+  void SetUp() override { pin_death_test_style(); }
+};
+
+TEST_P(ContractDeathTest, StopsWithTheTextOfTheFirstBrokenCheck) {
+  ContractCase const& c = GetParam();
+  EXPECT_EQ(
+      standard_output_of_failed(c.call, failure_message(c.function, c.text)),
+      "")
+      << "written to standard output";
   if (c.neighbour != nullptr) {
     EXPECT_EXIT(
         {
@@ -589,6 +617,26 @@ TEST_P(ContractDeathTest, StopsWithTheTextOfTheFirstBrokenCheck) {
         },
         testing::ExitedWithCode(0), "^$");
   }
+}
+
+// The check above sees what a failing call wrote to standard output before
+// it stopped, whatever death-test style the command line asks for.
+class StandardOutputDeathTest : public testing::Test {
+ protected:
+  void SetUp() override { pin_death_test_style(); }
+};
+
+TEST_F(StandardOutputDeathTest, HoldsWhatTheCallWroteBeforeItStopped) {
+  EXPECT_EQ(
+      standard_output_of_failed(
+          [] {
+            std::fputs("written first", stdout);
+            std::vector<int> values;
+            P::quicksort(values);
+          },
+          failure_message("sort_between",
+                          "0 <= low && low <= high && high < array.size()")),
+      "written first");
 }
 
 // The instance prefix names the build, so that the NDEBUG twin's results
@@ -668,20 +716,35 @@ bool finished_or_stopped_at_a_check(int status) {
          testing::KilledBySignal(SIGABRT)(status);
 }
 
-TEST(ChangingOrderDeathTest, SortFinishesOrStopsAtACheckInsideItsRange) {
+struct ChangingOrderCase {
+  int size;
+  std::uint32_t odds;  // 0: every answer is true
+};
+
+void PrintTo(ChangingOrderCase const& c, std::ostream* out) {
+  *out << "size " << c.size << " odds " << c.odds;
+}
+
+class ChangingOrderDeathTest
+    : public testing::TestWithParam<ChangingOrderCase> {};
+
+// With true answers the sort must finish: a check that fired on them would
+// be a fault of the sort.
+TEST_P(ChangingOrderDeathTest, SortFinishesOrStopsAtACheckInsideItsRange) {
+  ChangingOrderCase const c = GetParam();
   std::string const stopped =
       "^$|" +
       failure_message("sort_between", "the order is a strict weak order") +
       "|" +
       failure_message("sort_between", "sorted_between (array, low, high)");
-  for (int size : {1, 2, 3, 5, 8, 13, 40, 200}) {
-    for (std::uint32_t odds : {0u, 2u, 8u, 64u}) {
-      for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE("size " + std::to_string(size) + " odds " +
-                     std::to_string(odds) + " seed " + std::to_string(seed));
-        EXPECT_EXIT(sort_between_moody(seed, size, odds),
-                    finished_or_stopped_at_a_check, stopped);
-      }
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    if (c.odds == 0) {
+      EXPECT_EXIT(sort_between_moody(seed, c.size, c.odds),
+                  testing::ExitedWithCode(0), "^$");
+    } else {
+      EXPECT_EXIT(sort_between_moody(seed, c.size, c.odds),
+                  finished_or_stopped_at_a_check, stopped);
     }
   }
 }
@@ -710,23 +773,39 @@ TEST(ChangingOrderDeathTest, SortFinishesOrStopsAtACheckInsideItsRange) {
 }
 
 // Answers that change could make every pass with gap 1 exchange a pair
-// again: the sort finishes or stops at a check, and with honest answers it
+// again: the gap sort finishes or stops at a check, and with true answers it
 // finishes.
-TEST(ChangingOrderDeathTest, GapsortFinishesOrStopsAtACheck) {
+TEST_P(ChangingOrderDeathTest, GapsortFinishesOrStopsAtACheck) {
+  ChangingOrderCase const c = GetParam();
   std::string const stopped =
       "^$|" + failure_message("gapsort", "the order is a strict weak order") +
       "|" + failure_message("gapsort", "sorted(array)");
-  for (int size : {2, 3, 5, 8, 40, 200}) {
-    for (std::uint32_t odds : {2u, 8u, 64u}) {
-      for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE("size " + std::to_string(size) + " odds " +
-                     std::to_string(odds) + " seed " + std::to_string(seed));
-        EXPECT_EXIT(gapsort_moody(seed, size, odds),
-                    finished_or_stopped_at_a_check, stopped);
-      }
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    if (c.odds == 0) {
+      EXPECT_EXIT(gapsort_moody(seed, c.size, c.odds),
+                  testing::ExitedWithCode(0), "^$");
+    } else {
+      EXPECT_EXIT(gapsort_moody(seed, c.size, c.odds),
+                  finished_or_stopped_at_a_check, stopped);
     }
-    EXPECT_EXIT(gapsort_moody(1, size, 0), testing::ExitedWithCode(0), "^$");
   }
 }
+
+std::vector<ChangingOrderCase> changing_order_cases() {
+  std::vector<ChangingOrderCase> cases;
+  for (int size : {1, 2, 3, 5, 8, 13, 40, 200})
+    for (std::uint32_t odds : {0u, 2u, 8u, 64u}) cases.push_back({size, odds});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PELVARIN_CONTRACT_INSTANCE, ChangingOrderDeathTest,
+    testing::ValuesIn(changing_order_cases()),
+    [](testing::TestParamInfo<ChangingOrderCase> const& c) {
+      return "size_" + std::to_string(c.param.size) +
+             (c.param.odds == 0 ? std::string("_true_answers")
+                                : "_odds_" + std::to_string(c.param.odds));
+    });
 
 }  // namespace

@@ -29,19 +29,17 @@ using pelvarin_test::tagged;
 using pelvarin_test::to_text;
 using pelvarin_test::with_signs;
 
-// Calls visit(values) for every array of length 0 .. max_length over the
-// values 0 .. value_count - 1.
+// Calls visit(values) for every array of length n over the values
+// 0 .. value_count - 1.
 template <typename Visit>
-void for_each_array(int max_length, int value_count, Visit visit) {
-  for (int n = 0; n <= max_length; ++n) {
-    std::vector<int> values(static_cast<std::size_t>(n), 0);
-    for (;;) {
-      visit(values);
-      int i = n - 1;
-      while (i >= 0 && at(values, i) == value_count - 1) at(values, i--) = 0;
-      if (i < 0) break;
-      ++at(values, i);
-    }
+void for_each_array(int n, int value_count, Visit visit) {
+  std::vector<int> values(static_cast<std::size_t>(n), 0);
+  for (;;) {
+    visit(values);
+    int i = n - 1;
+    while (i >= 0 && at(values, i) == value_count - 1) at(values, i--) = 0;
+    if (i < 0) break;
+    ++at(values, i);
   }
 }
 
@@ -130,9 +128,13 @@ void expect_sorts_agree(std::vector<int> const& values) {
   EXPECT_EQ(by_quicksort_old, expected) << "quicksort_old";
 }
 
-TEST(Exhaustive, EverySmallArray) {
+// One case per length, for the searches and for the sorts.
+class ExhaustiveOfLength : public testing::TestWithParam<int> {};
+
+TEST_P(ExhaustiveOfLength, EverySortedArrayThroughTheSearches) {
+  int const n = GetParam();
   int sorted_arrays = 0;
-  for_each_array(8, 3, [&](std::vector<int> const& values) {
+  for_each_array(n, 3, [&](std::vector<int> const& values) {
     if (!std::is_sorted(values.begin(), values.end())) return;
     ++sorted_arrays;
     std::vector<long> const a = converted<long>(values);
@@ -141,17 +143,25 @@ TEST(Exhaustive, EverySmallArray) {
       expect_searches_agree(a, item);
     }
   });
-  // The non-decreasing sequences of length 0 .. 8 over 3 values: the sum of
-  // (n + 1)(n + 2) / 2, so the enumeration skipped none.
-  EXPECT_EQ(sorted_arrays, 165);
+  // The non-decreasing sequences of length n over 3 values, so that the
+  // enumeration skipped none.
+  EXPECT_EQ(sorted_arrays, (n + 1) * (n + 2) / 2);
+}
 
+TEST_P(ExhaustiveOfLength, EveryArrayThroughTheSorts) {
+  int const n = GetParam();
   int arrays = 0;
-  for_each_array(8, 4, [&](std::vector<int> const& values) {
+  for_each_array(n, 4, [&](std::vector<int> const& values) {
     ++arrays;
     SCOPED_TRACE(to_text(values));
     expect_sorts_agree(values);
   });
-  EXPECT_EQ(arrays, ((1 << 18) - 1) / 3);  // 4^0 + 4^1 + ... + 4^8
+  EXPECT_EQ(arrays, 1 << (2 * n));  // 4^n
 }
+
+INSTANTIATE_TEST_SUITE_P(Exhaustive, ExhaustiveOfLength, testing::Range(0, 9),
+                         [](testing::TestParamInfo<int> const& n) {
+                           return "length_" + std::to_string(n.param);
+                         });
 
 }  // namespace

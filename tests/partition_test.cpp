@@ -37,13 +37,13 @@ using pelvarin_test::Tagged;
 namespace detail = Pelvarin::detail;
 
 template <typename T>
-using Partition = std::pair<std::ptrdiff_t, std::ptrdiff_t> (*)(
+using PartitionFunction = std::pair<std::ptrdiff_t, std::ptrdiff_t> (*)(
     T*, int, int, char const*, RecordingExchange<T>&);
 
 template <typename T>
 struct NamedPartition {
-  char const* name;
-  Partition<T> partition;
+  char const* name;  // as a test name may hold it
+  PartitionFunction<T> partition;
   int longest;  // tried on arrays up to this length
 };
 
@@ -63,33 +63,33 @@ std::vector<NamedPartition<T>> partitions() {
       {"partition_by_scans",
        &on_values<T, &detail::partition_by_scans<Array, Exchange>, Comp>,
        longest},
-      {"partition_in_blocks<partition_block>",
+      {"partition_in_blocks",
        &on_values<T,
                   &detail::partition_in_blocks<detail::partition_block, Array,
                                                Exchange>,
                   Comp>,
        longest},
-      {"partition_in_blocks<1>",
+      {"partition_in_blocks_of_1",
        &on_values<T, &detail::partition_in_blocks<1, Array, Exchange>, Comp>,
        300},
-      {"partition_in_blocks<2>",
+      {"partition_in_blocks_of_2",
        &on_values<T, &detail::partition_in_blocks<2, Array, Exchange>, Comp>,
        300},
-      {"partition_in_blocks<7>",
+      {"partition_in_blocks_of_7",
        &on_values<T, &detail::partition_in_blocks<7, Array, Exchange>, Comp>,
        300},
   };
   // The stops tested four at a time, whichever copy the machine runs.
   if constexpr (detail::stops_in_vectors<T>) {
     tried.push_back(
-        {"partition_in_blocks<partition_block> in vectors",
+        {"partition_in_blocks_in_vectors",
          &on_values<T,
                     &detail::partition_in_blocks<detail::partition_block, Array,
                                                  Exchange, true>,
                     Comp>,
          longest});
     tried.push_back(
-        {"partition_in_blocks<13> in vectors",
+        {"partition_in_blocks_of_13_in_vectors",
          &on_values<T, &detail::partition_in_blocks<13, Array, Exchange, true>,
                     Comp>,
          300});
@@ -161,9 +161,9 @@ std::vector<T> reference_twin(std::vector<T> array) {
 // Partitions every range that the quicksort meets, starting from `start`,
 // once with `tried` and once with the reference on a twin array, and
 // expects the same records, and in the end an array sorted by `Comp`.
-// Stops at the first difference.
+// Stops at the first difference, and says whether there was none.
 template <typename Comp, typename T>
-void expect_reference_exchanges(std::vector<T> const& start,
+bool expect_reference_exchanges(std::vector<T> const& start,
                                 NamedPartition<T> const& tried) {
   std::vector<T> array = start;
   std::vector<T> twin = reference_twin<Comp>(start);
@@ -180,52 +180,71 @@ void expect_reference_exchanges(std::vector<T> const& start,
     if (!difference.empty()) {
       ADD_FAILURE() << tried.name << " on [" << low << ", " << high
                     << "]: " << difference;
-      return;
+      return false;
     }
     if (low < reference.j)
       ranges.emplace_back(low, static_cast<int>(reference.j));
     if (reference.i < high)
       ranges.emplace_back(static_cast<int>(reference.i), high);
   }
-  EXPECT_TRUE(std::is_sorted(array.begin(), array.end(), Comp{})) << tried.name;
+  bool const sorted = std::is_sorted(array.begin(), array.end(), Comp{});
+  EXPECT_TRUE(sorted) << tried.name;
+  return sorted;
 }
 
-template <typename T, typename Comp = Pelvarin::default_order>
-void expect_reference_exchanges_on_all_shapes(char const* type) {
-  Random random(131);
+// One case for each element type and shape: every partition at every length
+// it is tried on.  Each partition reports the first length where it differs.
+struct PartitionCase {
+  std::string name;
+  void (*run)(Shape shape);
+  Shape shape;
+};
+
+void PrintTo(PartitionCase const& c, std::ostream* out) { *out << c.name; }
+
+template <typename T, typename Comp>
+void expect_reference_exchanges_of_every_partition(Shape shape) {
   for (NamedPartition<T> const& tried : partitions<T, Comp>()) {
-    for (Shape shape : all_shapes()) {
-      for (int n : lengths()) {
-        if (n > tried.longest) continue;
-        SCOPED_TRACE(std::string(type) + " " + shape_name(shape) +
-                     " n=" + std::to_string(n));
-        expect_reference_exchanges<Comp>(
-            elements<T>(make_values(shape, n, random)), tried);
-        if (testing::Test::HasFailure()) return;
-      }
+    Random random(131);
+    for (int n : lengths()) {
+      if (n > tried.longest) continue;
+      SCOPED_TRACE("n=" + std::to_string(n));
+      if (!expect_reference_exchanges<Comp>(
+              elements<T>(make_values(shape, n, random)), tried))
+        break;
     }
   }
 }
 
-TEST(Partition, LongExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<long>("long");
+template <typename T, typename Comp = Pelvarin::default_order>
+void add_cases(char const* type, std::vector<PartitionCase>& cases) {
+  for (Shape shape : all_shapes())
+    cases.push_back({std::string(type) + "_" + shape_name(shape),
+                     &expect_reference_exchanges_of_every_partition<T, Comp>,
+                     shape});
 }
 
-TEST(Partition, IntExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<int>("int");
+std::vector<PartitionCase> partition_cases() {
+  std::vector<PartitionCase> cases;
+  add_cases<long>("long", cases);
+  add_cases<int>("int", cases);
+  add_cases<Tagged>("Tagged", cases);
+  add_cases<long, std::greater<>>("long_descending", cases);
+  add_cases<int, std::greater<>>("int_descending", cases);
+  return cases;
 }
 
-TEST(Partition, LongInDescendingOrderExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<long, std::greater<>>("long");
+class Partition : public testing::TestWithParam<PartitionCase> {};
+
+TEST_P(Partition, ExchangesAsThePlainPartition) {
+  GetParam().run(GetParam().shape);
 }
 
-TEST(Partition, IntInDescendingOrderExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<int, std::greater<>>("int");
-}
-
-TEST(Partition, TaggedExchangesAsThePlainPartition) {
-  expect_reference_exchanges_on_all_shapes<Tagged>("Tagged");
-}
+INSTANTIATE_TEST_SUITE_P(Partition, Partition,
+                         testing::ValuesIn(partition_cases()),
+                         [](testing::TestParamInfo<PartitionCase> const& c) {
+                           return c.param.name;
+                         });
 
 // A round of the quicksorts on equal integers makes none of the mirrored
 // exchanges (they would change nothing) and ends where the plain partition

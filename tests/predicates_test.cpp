@@ -415,34 +415,41 @@ void expect_plain_results_with_one_offender(Random& random) {
   }
 }
 
-// Runs `check(T{})` for each element type whose scans take their own path:
-// 64-bit integers (vector kernels chosen at run time), narrower and unsigned
-// integers, and floating point.
-template <typename Check>
-void for_each_element_type(Check check) {
-  auto const run = [&](char const* name, auto type) {
-    SCOPED_TRACE(name);
-    check(type);
-  };
-  run("long", long{});
-  run("int", int{});
-  run("short", short{});
-  run("unsigned long", static_cast<unsigned long>(0));
-  run("double", double{});
-}
+// The element types whose scans take their own path: 64-bit integers (vector
+// kernels chosen at run time), narrower and unsigned integers, and floating
+// point.  Each is a case of its own.
+template <typename T>
+class PredicatesOfType : public testing::Test {};
 
-TEST(Predicates, AgreeWithPlainLoopsOnRandomArrays) {
+using ScanTypes = testing::Types<long, int, short, unsigned long, double>;
+
+struct ScanTypeNames {
+  template <typename T>
+  static std::string GetName(int) {
+    if constexpr (std::is_same_v<T, long>)
+      return "long";
+    else if constexpr (std::is_same_v<T, int>)
+      return "int";
+    else if constexpr (std::is_same_v<T, short>)
+      return "short";
+    else if constexpr (std::is_same_v<T, unsigned long>)
+      return "unsigned_long";
+    else
+      return std::is_same_v<T, double> ? "double" : "unnamed";
+  }
+};
+
+TYPED_TEST_SUITE(PredicatesOfType, ScanTypes, ScanTypeNames);
+
+TYPED_TEST(PredicatesOfType, AgreeWithPlainLoopsOnRandomArrays) {
   Random random(21);
-  for_each_element_type([&](auto type) {
-    expect_plain_results_on_random_arrays<decltype(type)>(random);
-  });
+  expect_plain_results_on_random_arrays<TypeParam>(random);
 }
 
-TEST(Predicates, AgreeWithPlainLoopsWithOneOffenderAtEveryPosition) {
+TYPED_TEST(PredicatesOfType,
+           AgreeWithPlainLoopsWithOneOffenderAtEveryPosition) {
   Random random(31);
-  for_each_element_type([&](auto type) {
-    expect_plain_results_with_one_offender<decltype(type)>(random);
-  });
+  expect_plain_results_with_one_offender<TypeParam>(random);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -30,6 +31,10 @@ struct Limits {
   bool stdout_to_dev_full = false;
   // Standard output on a new pseudo-terminal instead of a pipe.
   bool stdout_to_terminal = false;
+  int stdout_file = -1;              // a descriptor for standard output
+  rlim_t file_size = RLIM_INFINITY;  // the most a file written may hold
+  // The reader of standard output leaves once it has this many bytes.
+  std::size_t read_at_most = static_cast<std::size_t>(-1);
   // NAME=VALUE entries that replace or add to the environment.
   std::vector<std::string> environment;
 };
@@ -136,12 +141,22 @@ inline Outcome run(char const* program, std::vector<std::string> const& args,
       rlimit const limit{limits.address_space, limits.address_space};
       if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
     }
+    // A write past the file size limit then fails (EFBIG) instead of
+    // ending the process.
+    if (limits.file_size != RLIM_INFINITY) {
+      rlimit const limit{limits.file_size, limits.file_size};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+      if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR) _exit(125);
+    }
+    // As a shell starts a command, whatever this process inherited.
+    if (signal(SIGPIPE, SIG_DFL) == SIG_ERR) _exit(125);
     int const in = open("/dev/null", O_RDONLY);
     if (in < 0 || dup2(in, 0) < 0) _exit(125);
     int const out = limits.stdout_to_dev_full ? open("/dev/full", O_WRONLY)
                     : limits.stdout_to_terminal
                         ? open(terminal_name.c_str(), O_RDWR | O_NOCTTY)
-                        : out_pipe[1];
+                    : limits.stdout_file >= 0 ? limits.stdout_file
+                                              : out_pipe[1];
     if (out < 0 || dup2(out, 1) < 0 || dup2(err_pipe[1], 2) < 0) _exit(125);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
@@ -163,10 +178,13 @@ inline Outcome run(char const* program, std::vector<std::string> const& args,
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char buffer[65536];
       ssize_t const n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0 || errno != EINTR) {
-        // A terminal whose other side is closed reads as EIO: its end.
+      bool const reader_leaves =
+          n > 0 && i == 0 &&
+          outcome.out.size() + static_cast<std::size_t>(n) >=
+              limits.read_at_most;
+      if (n > 0) sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      // A terminal whose other side is closed reads as EIO: its end.
+      if (reader_leaves || n == 0 || (n < 0 && errno != EINTR)) {
         close(fds[i].fd);
         fds[i].fd = -1;
         --open_count;

@@ -1,6 +1,6 @@
-// The plain partition of the quicksorts, written out step by step with every
-// exchange reported: the reference that the toolkit's partitions are compared
-// with, by the tests and by the sorts' fuzz target.
+// The partition of the quicksorts, written from what it does rather than how
+// the toolkit does it: the reference that the toolkit's partitions are
+// compared with, by the tests and by the sorts' fuzz target.
 
 #ifndef PELVARIN_REFERENCE_PARTITION_HPP
 #define PELVARIN_REFERENCE_PARTITION_HPP
@@ -25,7 +25,55 @@ struct PartitionRecord {
   }
 };
 
-// Exchanges values[p] and values[q] and writes the pair down.
+// The partition of values[low .. high] around a copy of its middle element,
+// under a strict weak order.  The upward scan stops at every element not
+// less than the pivot, the downward one at every element not greater, and
+// the k-th stop of one is exchanged with the k-th stop of the other for as
+// long as they have not crossed.
+//
+// No exchange writes between the last pair exchanged, so every stop can be
+// read off the range as it was before the first exchange: the stops are
+// listed first, then paired.  After the last pair (u, d) the scans stand at
+// u + 1 and d - 1; unless they have crossed there, they go on over untouched
+// elements and stop, at the latest, at the elements that pair put in their
+// way (at d and at u).
+template <typename T>
+PartitionRecord reference_partition(T* values, std::ptrdiff_t low,
+                                    std::ptrdiff_t high) {
+  T const pivot = values[low + (high - low) / 2];
+  std::vector<std::ptrdiff_t> up;
+  std::vector<std::ptrdiff_t> down;
+  up.reserve(static_cast<std::size_t>(high - low + 1));
+  down.reserve(static_cast<std::size_t>(high - low + 1));
+  for (std::ptrdiff_t p = low; p <= high; ++p)
+    if (!(values[p] < pivot)) up.push_back(p);
+  for (std::ptrdiff_t p = high; p >= low; --p)
+    if (!(values[p] > pivot)) down.push_back(p);
+
+  // The pivot's own position is in both lists, so there is a first pair.
+  PartitionRecord record{{}, low, high};
+  std::size_t k = 0;
+  while (k < up.size() && k < down.size() && up[k] <= down[k]) {
+    record.exchanges.emplace_back(up[k], down[k]);
+    ++k;
+  }
+  if (record.exchanges.empty()) return record;
+
+  auto const [u, d] = record.exchanges.back();
+  if (d - u <= 1) {
+    record.i = u + 1;
+    record.j = d - 1;
+  } else {
+    record.i = k < up.size() && up[k] < d ? up[k] : d;
+    record.j = k < down.size() && down[k] > u ? down[k] : u;
+  }
+  for (Exchange const& e : record.exchanges)
+    std::swap(values[e.first], values[e.second]);
+  return record;
+}
+
+// Exchanges values[p] and values[q] and writes the pair down: what the
+// toolkit's partitions are given, so that their exchanges can be seen.
 template <typename T>
 struct RecordingExchange {
   T* values;
@@ -36,31 +84,7 @@ struct RecordingExchange {
   }
 };
 
-// The partition of values[low .. high] around a copy of the middle element:
-// the upward scan passes elements less than the pivot, the downward one
-// elements greater, and while they have not crossed the two elements they
-// stopped at are exchanged and both scans move on by one.
-template <typename T>
-PartitionRecord reference_partition(T* values, std::ptrdiff_t low,
-                                    std::ptrdiff_t high) {
-  PartitionRecord record{{}, low, high};
-  T const pivot = values[low + (high - low) / 2];
-  std::ptrdiff_t& i = record.i;
-  std::ptrdiff_t& j = record.j;
-  do {
-    while (values[i] < pivot) ++i;
-    while (values[j] > pivot) --j;
-    if (i <= j) {
-      record.exchanges.emplace_back(i, j);
-      std::swap(values[i], values[j]);
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  return record;
-}
-
-// The same record from a toolkit partition, called as
+// The record of a toolkit partition, called as
 // partition(values, low, high, caller, exchange).
 template <typename T, typename Partition>
 PartitionRecord recorded(Partition partition, T* values, int low, int high) {

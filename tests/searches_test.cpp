@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,24 +73,57 @@ TEST(Searches, KnownCases) {
   }
 }
 
+// What the checks cannot see, with the README's examples: a NaN compares
+// false with everything, so an array that holds one passes for sorted (no
+// element is greater than its successor), and a search of such an array
+// may answer wrongly without a failed check.
+TEST(Searches, ANaNPassesForSortedAndMayMisleadASearch) {
+  double const nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(sorted(std::vector<double>{5.0, nan, 1.0}));
+  // 3.0 is there, yet not found.
+  EXPECT_FALSE(has_2i(std::vector<double>{1.0, nan, 3.0}, 3.0));
+}
+
 // ---------------------------------------------------------------------------
 // Agreement with the standard algorithms
 
-// Sorted arrays of many sizes, from all-equal to nearly all distinct.
-std::vector<std::vector<long>> sorted_arrays(Random& random) {
+// How many distinct values an array of n elements is drawn from: from
+// all-equal to nearly all distinct.
+struct Spread {
+  char const* name;
+  int (*distinct)(int n);
+};
+
+Spread const spreads[] = {
+    {"one_value", [](int) { return 1; }},
+    {"two_values", [](int) { return 2; }},
+    {"three_values", [](int) { return 3; }},
+    {"a_quarter_of_n", [](int n) { return n / 4 + 1; }},
+    {"n_values", [](int n) { return n + 1; }},
+    {"four_n_values", [](int n) { return 4 * n + 1; }},
+};
+
+void PrintTo(Spread const& spread, std::ostream* out) { *out << spread.name; }
+
+std::string spread_name(testing::TestParamInfo<Spread> const& spread) {
+  return spread.param.name;
+}
+
+// Sorted arrays of many sizes over values 0 .. distinct - 1.
+std::vector<std::vector<long>> sorted_arrays(Spread const& spread,
+                                             Random& random) {
   std::vector<int> sizes;
   for (int n = 0; n <= 100; ++n) sizes.push_back(n);
   for (int n : {127, 128, 129, 255, 256, 257, 600, 1500}) sizes.push_back(n);
   std::vector<std::vector<long>> arrays;
   for (int n : sizes) {
-    for (int distinct : {1, 2, 3, n / 4 + 1, n + 1, 4 * n + 1}) {
-      // Exactly as large as it holds: AddressSanitizer sees a read past the
-      // end.
-      std::vector<long> a(static_cast<std::size_t>(n));
-      for (long& value : a) value = random.between(0, distinct - 1);
-      std::sort(a.begin(), a.end());
-      arrays.push_back(a);
-    }
+    int const distinct = spread.distinct(n);
+    // Exactly as large as it holds: AddressSanitizer sees a read past the
+    // end.
+    std::vector<long> a(static_cast<std::size_t>(n));
+    for (long& value : a) value = random.between(0, distinct - 1);
+    std::sort(a.begin(), a.end());
+    arrays.push_back(a);
   }
   return arrays;
 }
@@ -102,9 +137,11 @@ std::vector<long> items_for(std::vector<long> const& a, Random& random) {
   return items;
 }
 
-TEST(Searches, AgreeWithStandardAlgorithms) {
+class SearchesOnSpread : public testing::TestWithParam<Spread> {};
+
+TEST_P(SearchesOnSpread, AgreeWithStandardAlgorithms) {
   Random random(41);
-  for (std::vector<long> const& a : sorted_arrays(random)) {
+  for (std::vector<long> const& a : sorted_arrays(GetParam(), random)) {
     int const n = static_cast<int>(a.size());
     for (long const item : items_for(a, random)) {
       SCOPED_TRACE("n=" + std::to_string(n) + " item " + std::to_string(item));
@@ -159,6 +196,9 @@ TEST(Searches, AgreeWithStandardAlgorithms) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Searches, SearchesOnSpread, testing::ValuesIn(spreads),
+                         spread_name);
 
 // ---------------------------------------------------------------------------
 // The recursive and iterative forms compare the same things in the same order
@@ -224,49 +264,73 @@ struct Family {
 Family const families[] = {
     {"closed", index_in_of_1r<Logged>, index_in_of_1i<Logged>, has_1r<Logged>,
      has_1i<Logged>},
-    {"half-open", min_index_in_of_2r<Logged>, min_index_in_of_2i<Logged>,
+    {"half_open", min_index_in_of_2r<Logged>, min_index_in_of_2i<Logged>,
      has_2r<Logged>, has_2i<Logged>},
 };
 
+// One case for each family and each of the spreads that a short array
+// shows: all equal, a few values, all distinct.
+struct FormsCase {
+  Family family;
+  Spread spread;
+};
+
+void PrintTo(FormsCase const& c, std::ostream* out) {
+  *out << c.family.name << " " << c.spread.name;
+}
+
+std::vector<FormsCase> forms_cases() {
+  std::vector<FormsCase> cases;
+  for (Family const& family : families)
+    for (Spread const& spread : {spreads[0], spreads[2], spreads[4]})
+      cases.push_back({family, spread});
+  return cases;
+}
+
+class RecursiveAndIterativeForms : public testing::TestWithParam<FormsCase> {};
+
 // Equal logs mean probes at the same positions in the same order, and the
 // same invariant checks between them.
-TEST(Searches, RecursiveAndIterativeFormsCompareAlike) {
+TEST_P(RecursiveAndIterativeForms, CompareAlike) {
+  Family const& family = GetParam().family;
   Random random(51);
   std::string log;
   for (int n = 0; n <= 40; ++n) {
-    for (int distinct : {1, 3, n + 1}) {
-      std::vector<int> keys;
-      for (int i = 0; i < n; ++i)
-        keys.push_back(random.between(0, distinct - 1));
-      std::sort(keys.begin(), keys.end());
-      Array a;
-      for (int i = 0; i < n; ++i) a.push_back({at(keys, i), i, &log});
-      for (int key = -1; key <= distinct; ++key) {
-        Logged const item{key, -1, &log};
-        for (Family const& family : families) {
-          SCOPED_TRACE(std::string(family.name) + " " + to_text(keys) +
-                       " item " + std::to_string(key));
-          auto const r =
-              logged_run(log, [&] { return family.position_r(a, item); });
-          auto const i =
-              logged_run(log, [&] { return family.position_i(a, item); });
-          auto const has_r =
-              logged_run(log, [&] { return family.has_r(a, item) ? 1 : 0; });
-          auto const has_i =
-              logged_run(log, [&] { return family.has_i(a, item) ? 1 : 0; });
-          EXPECT_EQ(r.first, i.first);
-          EXPECT_EQ(r.second, i.second);
-          EXPECT_EQ(has_r.first, r.first);
-          EXPECT_EQ(has_i.first, r.first);
-          EXPECT_EQ(has_i.second, r.second != not_found ? 1 : 0);
-          // A log that missed the probes would make the comparison hollow.
-          if (n > 0) {
-            EXPECT_NE(r.first.find("item"), std::string::npos);
-          }
-        }
+    int const distinct = GetParam().spread.distinct(n);
+    std::vector<int> keys;
+    for (int i = 0; i < n; ++i) keys.push_back(random.between(0, distinct - 1));
+    std::sort(keys.begin(), keys.end());
+    Array a;
+    for (int i = 0; i < n; ++i) a.push_back({at(keys, i), i, &log});
+    for (int key = -1; key <= distinct; ++key) {
+      Logged const item{key, -1, &log};
+      SCOPED_TRACE(to_text(keys) + " item " + std::to_string(key));
+      auto const r =
+          logged_run(log, [&] { return family.position_r(a, item); });
+      auto const i =
+          logged_run(log, [&] { return family.position_i(a, item); });
+      auto const has_r =
+          logged_run(log, [&] { return family.has_r(a, item) ? 1 : 0; });
+      auto const has_i =
+          logged_run(log, [&] { return family.has_i(a, item) ? 1 : 0; });
+      EXPECT_EQ(r.first, i.first);
+      EXPECT_EQ(r.second, i.second);
+      EXPECT_EQ(has_r.first, r.first);
+      EXPECT_EQ(has_i.first, r.first);
+      EXPECT_EQ(has_i.second, r.second != not_found ? 1 : 0);
+      // A log that missed the probes would make the comparison hollow.
+      if (n > 0) {
+        EXPECT_NE(r.first.find("item"), std::string::npos);
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Searches, RecursiveAndIterativeForms,
+                         testing::ValuesIn(forms_cases()),
+                         [](testing::TestParamInfo<FormsCase> const& c) {
+                           return std::string(c.param.family.name) + "_" +
+                                  c.param.spread.name;
+                         });
 
 }  // namespace

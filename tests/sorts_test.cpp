@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -96,42 +97,53 @@ std::vector<int> sort_sizes() {
   return sizes;
 }
 
-TEST(Sorts, AgreeWithStdSortOnManySizesAndOrders) {
+// One case per shape, named after it.
+class SortsOnShape : public testing::TestWithParam<Shape> {};
+
+std::string shape_case_name(testing::TestParamInfo<Shape> const& shape) {
+  return shape_name(shape.param);
+}
+
+TEST_P(SortsOnShape, AgreeWithStdSortOnManySizes) {
   Random random(71);
-  for (Shape shape : all_shapes()) {
-    for (int n : sort_sizes()) {
-      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
-      expect_all_sorts_agree(make_values(shape, n, random));
-    }
+  for (int n : sort_sizes()) {
+    SCOPED_TRACE("n=" + std::to_string(n));
+    expect_all_sorts_agree(make_values(GetParam(), n, random));
   }
 }
 
 // Sub-ranges [low, high] of random arrays: only that range may change.
-TEST(Sorts, SortBetweenAndSortSliceTouchOnlyTheirRange) {
-  Random random(81);
-  for (int n : {1, 2, 3, 5, 8, 17, 64, 100, 1000}) {
-    for (int round = 0; round < 12; ++round) {
-      std::vector<int> const values = make_values(
-          round % 2 ? Shape::few_values : Shape::thousands, n, random);
-      int low = random.between(0, n - 1);
-      int high = random.between(0, n - 1);
-      if (round == 0) low = high;
-      if (round == 1) low = 0, high = n - 1;
-      if (low > high) std::swap(low, high);
-      SCOPED_TRACE("n=" + std::to_string(n) + " [" + std::to_string(low) +
-                   ", " + std::to_string(high) + "]");
-      std::vector<int> expected = values;
-      std::sort(expected.begin() + low, expected.begin() + high + 1);
+class SortsOfLength : public testing::TestWithParam<int> {};
 
-      std::vector<long> by_sort_between = converted<long>(values);
-      sort_between(by_sort_between, low, high);
-      EXPECT_EQ(by_sort_between, converted<long>(expected)) << "sort_between";
-      std::vector<int> by_sort_slice = values;
-      sort_slice(by_sort_slice.data(), low, high);
-      EXPECT_EQ(by_sort_slice, expected) << "sort_slice";
-    }
+TEST_P(SortsOfLength, SortBetweenAndSortSliceTouchOnlyTheirRange) {
+  int const n = GetParam();
+  Random random(81 + static_cast<std::uint32_t>(n));
+  for (int round = 0; round < 12; ++round) {
+    std::vector<int> const values = make_values(
+        round % 2 ? Shape::few_values : Shape::thousands, n, random);
+    int low = random.between(0, n - 1);
+    int high = random.between(0, n - 1);
+    if (round == 0) low = high;
+    if (round == 1) low = 0, high = n - 1;
+    if (low > high) std::swap(low, high);
+    SCOPED_TRACE(testing::Message() << "[" << low << ", " << high << "]");
+    std::vector<int> expected = values;
+    std::sort(expected.begin() + low, expected.begin() + high + 1);
+
+    std::vector<long> by_sort_between = converted<long>(values);
+    sort_between(by_sort_between, low, high);
+    EXPECT_EQ(by_sort_between, converted<long>(expected)) << "sort_between";
+    std::vector<int> by_sort_slice = values;
+    sort_slice(by_sort_slice.data(), low, high);
+    EXPECT_EQ(by_sort_slice, expected) << "sort_slice";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sorts, SortsOfLength,
+                         testing::Values(1, 2, 3, 5, 8, 17, 64, 100, 1000),
+                         [](testing::TestParamInfo<int> const& n) {
+                           return "n_" + std::to_string(n.param);
+                         });
 
 // An empty range (low above high) passes sort_slice's checks; it must sort
 // nothing and read nothing outside the values.  Each array is exactly as
@@ -155,35 +167,33 @@ TEST(Sorts, SortSliceOfAnEmptyRangeChangesNothing) {
 // and as doubles whose two zeros tell apart (doubles may take other paths):
 // a sort that exchanged differently from the reference would in all
 // likelihood leave some equal keys in another order.
-TEST(Sorts, ExchangeExactlyAsTheReferences) {
+TEST_P(SortsOnShape, ExchangeExactlyAsTheReferences) {
   Random random(91);
-  for (Shape shape : all_shapes()) {
-    for (int n : sort_sizes()) {
-      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
-      std::vector<int> keys = make_values(shape, n, random);
-      // Fewer distinct keys, so that tags have something to show.
-      for (int& key : keys) key = (key < 0 ? -key : key) % 5;
-      pelvarin_test::expect_same_exchanges(
-          keys, "gapsort", [](auto& array) { gapsort(array); },
-          [](auto& array) { pelvarin_test::reference_gapsort(array); });
-      if (n == 0) continue;
-      pelvarin_test::expect_same_exchanges(
-          keys, "quicksort", [](auto& array) { quicksort(array); },
-          [n](auto& array) {
-            pelvarin_test::reference_quicksort(array.data(), 0, n - 1);
-          });
-      int low = random.between(0, n - 1);
-      int high = random.between(0, n - 1);
-      if (low > high) std::swap(low, high);
-      SCOPED_TRACE("sort_between " + std::to_string(low) + ", " +
-                   std::to_string(high));
-      pelvarin_test::expect_same_exchanges(
-          keys, "sort_between",
-          [low, high](auto& array) { sort_between(array, low, high); },
-          [low, high](auto& array) {
-            pelvarin_test::reference_quicksort(array.data(), low, high);
-          });
-    }
+  for (int n : sort_sizes()) {
+    SCOPED_TRACE("n=" + std::to_string(n));
+    std::vector<int> keys = make_values(GetParam(), n, random);
+    // Fewer distinct keys, so that tags have something to show.
+    for (int& key : keys) key = (key < 0 ? -key : key) % 5;
+    pelvarin_test::expect_same_exchanges(
+        keys, "gapsort", [](auto& array) { gapsort(array); },
+        [](auto& array) { pelvarin_test::reference_gapsort(array); });
+    if (n == 0) continue;
+    pelvarin_test::expect_same_exchanges(
+        keys, "quicksort", [](auto& array) { quicksort(array); },
+        [n](auto& array) {
+          pelvarin_test::reference_quicksort(array.data(), 0, n - 1);
+        });
+    int low = random.between(0, n - 1);
+    int high = random.between(0, n - 1);
+    if (low > high) std::swap(low, high);
+    SCOPED_TRACE("sort_between " + std::to_string(low) + ", " +
+                 std::to_string(high));
+    pelvarin_test::expect_same_exchanges(
+        keys, "sort_between",
+        [low, high](auto& array) { sort_between(array, low, high); },
+        [low, high](auto& array) {
+          pelvarin_test::reference_quicksort(array.data(), low, high);
+        });
   }
 }
 
@@ -303,12 +313,12 @@ std::vector<double> negated(std::vector<double> values) {
 // that the references make in the ascending order on the negated values,
 // where each zero's sign flips with its value: doubles take the kernels'
 // descending forms.
-TEST(Sorts, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
+TEST_P(SortsOnShape, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
   Random random(95);
-  for (Shape shape : all_shapes()) {
+  {
     for (int n : sort_sizes()) {
-      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
-      std::vector<int> keys = make_values(shape, n, random);
+      SCOPED_TRACE("n=" + std::to_string(n));
+      std::vector<int> keys = make_values(GetParam(), n, random);
       for (int& key : keys) key = (key < 0 ? -key : key) % 5;
       std::vector<double> const values = signed_zeros(keys);
       std::vector<double> by_gapsort = values;
@@ -327,6 +337,9 @@ TEST(Sorts, ExchangeInDescendingOrderAsTheReferencesOnNegatedValues) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sorts, SortsOnShape, testing::ValuesIn(all_shapes()),
+                         shape_case_name);
 
 // The passes that share one sweep make the same exchanges as the same passes
 // one after the other, read from the state between them: arrays that are not
@@ -365,56 +378,83 @@ void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
       << "first difference at position " << (difference.first - swept.begin());
 }
 
-TEST(Sorts, PassesInOneSweepExchangeAsSeparatePasses) {
-  Random random(121);
-  // The largest gaps that the two sweeps start from.
-  int near_start = detail::near_sweep_gap;
-  while (detail::next_gap(near_start + 1) <= detail::near_sweep_gap)
-    ++near_start;
-  int far_start = detail::far_sweep_gap;
-  while (detail::next_gap(far_start + 1) <= detail::far_sweep_gap) ++far_start;
-  ASSERT_GT(near_start, detail::near_sweep_gap);
-  int const near = detail::near_sweep_gap;
-  struct Case {
-    int size;
-    int near;
-    int gap;
-  };
-  for (Case const c :
-       {Case{2, near, 2}, Case{3, near, 1}, Case{100, near, 100},
-        Case{5000, near, 1}, Case{5000, near, 5000}, Case{5000, near, 40},
-        Case{5000, 1, 2}, Case{5000, 1, 1}, Case{20000, near, near_start},
-        Case{70000, near, 1000}, Case{300000, near, far_start},
-        Case{300000, near, near_start + 1}}) {
-    SCOPED_TRACE("size=" + std::to_string(c.size) + " near=" +
-                 std::to_string(c.near) + " gap=" + std::to_string(c.gap));
-    std::vector<long> wide(static_cast<std::size_t>(c.size));
-    for (long& value : wide) value = random.between(-1000000, 1000000);
-    expect_sweep_equals_separate_passes(wide, c.near, c.gap);
-    expect_sweep_equals_separate_passes<std::greater<>>(wide, c.near, c.gap);
-    std::vector<int> few(static_cast<std::size_t>(c.size));
-    for (int& value : few) value = random.between(0, 3);
-    expect_sweep_equals_separate_passes(few, c.near, c.gap);
-    expect_sweep_equals_separate_passes(signed_zeros(few), c.near, c.gap);
+struct SweepCase {
+  int size;
+  int near;  // the largest gap of the sweep that ends with the passes of gap 1
+  int gap;   // or one of the two below
+};
 
-    std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
-    for (std::size_t i = 0; i < sorted_values.size(); ++i)
-      sorted_values[i] = static_cast<long>(i);
-    expect_sweep_equals_separate_passes(sorted_values, c.near, c.gap);
-    std::vector<long> last_two_swapped = sorted_values;
-    std::swap(last_two_swapped[last_two_swapped.size() - 2],
-              last_two_swapped.back());
-    expect_sweep_equals_separate_passes(last_two_swapped, c.near, c.gap);
-    std::vector<long> first_two_swapped = sorted_values;
-    std::swap(first_two_swapped[0], first_two_swapped[1]);
-    expect_sweep_equals_separate_passes(first_two_swapped, c.near, c.gap);
-    // The smallest element last: from gap 1, every pass exchanges.
-    std::vector<long> smallest_last = sorted_values;
-    std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
-                smallest_last.end());
-    expect_sweep_equals_separate_passes(smallest_last, c.near, c.gap);
-  }
+// The largest gaps that the far and the near sweep start from, and the
+// smallest that the far one does.
+constexpr int largest_far_start = 0;
+constexpr int largest_near_start = -1;
+constexpr int smallest_far_start = -2;
+
+int largest_start(int limit) {
+  int gap = limit;
+  while (detail::next_gap(gap + 1) <= limit) ++gap;
+  return gap;
 }
+
+class PassesInOneSweep : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(PassesInOneSweep, ExchangeAsSeparatePasses) {
+  SweepCase const c = GetParam();
+  int const gap =
+      c.gap == largest_far_start    ? largest_start(detail::far_sweep_gap)
+      : c.gap == largest_near_start ? largest_start(detail::near_sweep_gap)
+      : c.gap == smallest_far_start ? largest_start(detail::near_sweep_gap) + 1
+                                    : c.gap;
+  ASSERT_GT(largest_start(detail::near_sweep_gap), detail::near_sweep_gap);
+  Random random(121 + static_cast<std::uint32_t>(c.size));
+  std::vector<long> wide(static_cast<std::size_t>(c.size));
+  for (long& value : wide) value = random.between(-1000000, 1000000);
+  expect_sweep_equals_separate_passes(wide, c.near, gap);
+  expect_sweep_equals_separate_passes<std::greater<>>(wide, c.near, gap);
+  std::vector<int> few(static_cast<std::size_t>(c.size));
+  for (int& value : few) value = random.between(0, 3);
+  expect_sweep_equals_separate_passes(few, c.near, gap);
+  expect_sweep_equals_separate_passes(signed_zeros(few), c.near, gap);
+
+  std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
+  for (std::size_t i = 0; i < sorted_values.size(); ++i)
+    sorted_values[i] = static_cast<long>(i);
+  expect_sweep_equals_separate_passes(sorted_values, c.near, gap);
+  std::vector<long> last_two_swapped = sorted_values;
+  std::swap(last_two_swapped[last_two_swapped.size() - 2],
+            last_two_swapped.back());
+  expect_sweep_equals_separate_passes(last_two_swapped, c.near, gap);
+  std::vector<long> first_two_swapped = sorted_values;
+  std::swap(first_two_swapped[0], first_two_swapped[1]);
+  expect_sweep_equals_separate_passes(first_two_swapped, c.near, gap);
+  // The smallest element last: from gap 1, every pass exchanges.
+  std::vector<long> smallest_last = sorted_values;
+  std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
+              smallest_last.end());
+  expect_sweep_equals_separate_passes(smallest_last, c.near, gap);
+}
+
+constexpr int near = detail::near_sweep_gap;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorts, PassesInOneSweep,
+    testing::Values(SweepCase{2, near, 2}, SweepCase{3, near, 1},
+                    SweepCase{100, near, 100}, SweepCase{5000, near, 1},
+                    SweepCase{5000, near, 5000}, SweepCase{5000, near, 40},
+                    SweepCase{5000, 1, 2}, SweepCase{5000, 1, 1},
+                    SweepCase{20000, near, largest_near_start},
+                    SweepCase{70000, near, 1000},
+                    SweepCase{300000, near, largest_far_start},
+                    SweepCase{300000, near, smallest_far_start}),
+    [](testing::TestParamInfo<SweepCase> const& c) {
+      std::string const gap =
+          c.param.gap == largest_far_start    ? "largest_far_start"
+          : c.param.gap == largest_near_start ? "largest_near_start"
+          : c.param.gap == smallest_far_start ? "smallest_far_start"
+                                              : std::to_string(c.param.gap);
+      return "size_" + std::to_string(c.param.size) + "_near_" +
+             std::to_string(c.param.near) + "_gap_" + gap;
+    });
 
 // Arrays that the cache the cores share cannot hold take the two sweeps, the
 // others only the one of the passes with gap 1.
