@@ -1,6 +1,10 @@
 // Compiled with PELVARIN_VIOLATION_HANDLER: a failed check calls the
 // program's Pelvarin::on_violation, here one that throws the violation.
-// After the exception every operation leaves its array holding what it held
+// Every call of the contract table throws with its check's text, the
+// header's file, a line that holds that check and the operation called,
+// where the death tests see the same in the message; its valid neighbour
+// throws nothing.  After the exception every operation leaves its array
+// holding what it held
 // (the same elements for the predicates and searches, a permutation of them
 // for the sorts), at every kind of check, and no element is lost or leaked;
 // a check in a user's own function reaches the same handler; and a handler
@@ -18,6 +22,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "contract_cases.hpp"
 
 namespace {
 
@@ -56,6 +62,33 @@ failed_check check_failed_by(Call call) {
   }
   return {"no check failed", "", 0, ""};
 }
+
+class ContractTable
+    : public testing::TestWithParam<pelvarin_test::ContractCase> {};
+
+TEST_P(ContractTable, ThrowsWithTheTextOfTheFirstBrokenCheck) {
+  pelvarin_test::ContractCase const& c = GetParam();
+  failed_check const failed = check_failed_by(c.call);
+  EXPECT_EQ(failed.text, c.text);
+  EXPECT_EQ(failed.operation, c.function);
+  std::string const header = "PelvarinM";
+  EXPECT_TRUE(failed.file.size() >= header.size() &&
+              failed.file.compare(failed.file.size() - header.size(),
+                                  header.size(), header) == 0)
+      << failed.file;
+  std::vector<int> const lines = pelvarin_test::lines_of_check(c.text);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), failed.line), lines.end())
+      << "line " << failed.line << " holds no check of \"" << c.text << '"';
+  if (c.neighbour != nullptr) {
+    EXPECT_EQ(check_failed_by(c.neighbour).text, "no check failed");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handler, ContractTable, testing::ValuesIn(pelvarin_test::contract_cases),
+    [](testing::TestParamInfo<pelvarin_test::ContractCase> const& instance) {
+      return std::string(instance.param.name);
+    });
 
 // Live elements, counted: an element lost or copied without a destructor
 // behind it shows as a count that does not come back.  Each holds a string
