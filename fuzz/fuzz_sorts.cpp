@@ -1,9 +1,10 @@
 // Fuzz target: gapsort, quicksort and sort_between on vectors, quicksort_old
 // and sort_slice on raw int arrays, each against std::sort, in the order the
-// input picks; and on every range that the quicksort meets in the
-// sort_between sub-range, the exchanges of the partitions (in blocks of the
-// sorts' length and of 7 positions) against the plain reference partition,
-// in the default and in the descending order.
+// input picks; on every range that the quicksort meets in the sort_between
+// sub-range, the exchanges of the partitions (in blocks of the sorts' length
+// and of 7 positions) against the plain reference partition; and every pass
+// of the gap sort, by each gap-pass kernel and by the near sweep, against
+// the walk; in the default and in the descending order.
 //
 // Input: element type and order, value shape, a sub-range for sort_between, a
 // sub-range for sort_slice, then one byte per element.
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -133,6 +135,65 @@ void check_partitions(std::vector<T> const& original, SubRange range) {
                    Comp, Exchange>);
 }
 
+template <typename T>
+bool same_bytes(std::vector<T> const& a, std::vector<T> const& b) {
+  return a.size() == b.size() &&
+         (a.empty() ||
+          std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// Every pass of the gap sort made by each gap-pass kernel on the state that
+// the walk leaves before it: the same bytes and the same answer as the walk;
+// and, from the first gap where they begin, the passes that share the near
+// sweep, swept and one by one.
+template <typename Comp, typename T>
+void check_gap_passes(std::vector<T> const& original) {
+  namespace detail = Pelvarin::detail;
+  using Array = pelvarin_test::plain_array<T, Comp>;
+  using Pass = bool (*)(Array const&, std::size_t, std::size_t, std::size_t);
+  std::vector<Pass> kernels{&detail::gap_pass<Array>,
+                            &detail::gap_pass_in_blocks<Array, false>};
+  if constexpr (detail::vector_element<T>)
+    kernels.push_back(&detail::gap_pass_in_blocks<Array, true>);
+  std::size_t const n = original.size();
+  std::vector<T> state = original;
+  bool swept = false;
+  int gap = static_cast<int>(n);
+  bool exchanged = true;
+  while (exchanged || gap > 1) {
+    if (!swept && detail::next_gap(gap) <= detail::near_sweep_gap) {
+      swept = true;
+      std::vector<T> by_sweep = state;
+      detail::swept_passes const result = detail::passes_in_one_sweep(
+          pelvarin_test::plain<Comp>(by_sweep.data(), n),
+          detail::near_sweep_gap, gap);
+      std::size_t gaps[detail::sweep_capacity];
+      std::size_t const count =
+          detail::sweep_gaps(detail::near_sweep_gap, gap, gaps);
+      std::vector<T> by_passes = state;
+      bool last = false;
+      for (std::size_t k = 0; k < count; ++k)
+        last = detail::walk_gap_pass(
+            pelvarin_test::plain<Comp>(by_passes.data(), n), 0, n, gaps[k]);
+      FUZZ_EXPECT(result.last_exchanged == last);
+      FUZZ_EXPECT(same_bytes(by_sweep, by_passes));
+    }
+    gap = detail::next_gap(gap);
+    std::size_t const distance = static_cast<std::size_t>(gap);
+    std::vector<T> walked = state;
+    exchanged = detail::walk_gap_pass(
+        pelvarin_test::plain<Comp>(walked.data(), n), 0, n, distance);
+    for (Pass pass : kernels) {
+      std::vector<T> passed = state;
+      bool const passed_exchanged =
+          pass(pelvarin_test::plain<Comp>(passed.data(), n), 0, n, distance);
+      FUZZ_EXPECT(passed_exchanged == exchanged);
+      FUZZ_EXPECT(same_bytes(passed, walked));
+    }
+    state = walked;
+  }
+}
+
 // A heap block of exactly the array's size, so that AddressSanitizer sees
 // any access past either end.
 std::unique_ptr<int[]> exact_copy(std::vector<int> const& values) {
@@ -203,6 +264,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
     });
     check_partitions<Pelvarin::default_order>(array, range);
     check_partitions<std::greater<>>(array, range);
+    check_gap_passes<Pelvarin::default_order>(array);
+    check_gap_passes<std::greater<>>(array);
   });
   fuzz::for_order(type_code, [&](auto order) {
     check_raw_sorts(ints, pick_sub_range(words[2], words[3], ints.size()),

@@ -97,19 +97,20 @@ std::vector<NamedPartition<T>> partitions() {
   return tried;
 }
 
-// Every length up to three blocks, then one below, at and above every
-// multiple of the block up to 16 blocks, then around 2048 and 4096, and
-// `longest`.  Organ pipes take quadratic time, so not every length.
+// Every length up to 130 (past where the blocks begin), then one below, at
+// and above one to four blocks and a few multiples up to 16, then around 2048
+// and `longest`.  Organ pipes take quadratic time, so not every length.
 std::vector<int> lengths() {
   std::vector<int> result;
-  for (int n = 1; n <= 3 * block + 2; ++n) result.push_back(n);
-  for (int n = 4 * block; n <= 16 * block; n += block) {
-    result.push_back(n - 1);
-    result.push_back(n);
-    result.push_back(n + 1);
+  for (int n = 1; n <= 130; ++n) result.push_back(n);
+  for (int blocks : {1, 2, 3, 4, 6, 8, 12, 16}) {
+    result.push_back(blocks * block - 1);
+    result.push_back(blocks * block);
+    result.push_back(blocks * block + 1);
   }
-  for (int n : {2047, 2048, 2049, 4095, 4096, 4097, longest})
-    result.push_back(n);
+  for (int n : {2047, 2048, 2049, longest}) result.push_back(n);
+  std::sort(result.begin(), result.end());
+  result.erase(std::unique(result.begin(), result.end()), result.end());
   return result;
 }
 
@@ -244,5 +245,67 @@ INSTANTIATE_TEST_SUITE_P(Partition, Partition,
                          [](testing::TestParamInfo<PartitionCase> const& c) {
                            return c.param.name;
                          });
+
+// A round of the quicksorts on equal integers makes none of the mirrored
+// exchanges (they would change nothing) and ends where the plain partition
+// does, and says that the range holds equal integers, which its parts then
+// take as known; one element apart, and the round is the plain partition.
+// Doubles, whose equal zeros tell apart, make the exchanges.
+TEST(Partition, RoundsOfEqualIntegersEndAsThePlainPartition) {
+  using Array = pelvarin_test::plain_array<long>;
+  for (int n = 1; n <= 300; ++n) {
+    for (int low : {0, 5}) {
+      int const high = low + n - 1;
+      for (int odd = -1; odd < n; odd += n / 3 + 1) {
+        std::vector<long> values(static_cast<std::size_t>(high) + 4, 7);
+        if (odd >= 0) values[static_cast<std::size_t>(low + odd)] = 8;
+        std::vector<long> twin = values;
+        PartitionRecord const reference =
+            pelvarin_test::reference_partition(twin.data(), low, high);
+        PartitionRecord record{{}, 0, 0};
+        RecordingExchange<long> exchange{values.data(), &record.exchanges};
+        bool equal = false;
+        auto const [i, j] = detail::partition_round(
+            pelvarin_test::plain(values.data(), values.size()), low, high,
+            "round", equal, exchange);
+        record.i = i;
+        record.j = j;
+        SCOPED_TRACE("n=" + std::to_string(n) + " low=" + std::to_string(low) +
+                     " odd=" + std::to_string(odd));
+        // One element is equal to itself.
+        bool const all_equal = odd < 0 || n == 1;
+        EXPECT_EQ(equal, all_equal);
+        if (all_equal) {
+          EXPECT_TRUE(record.exchanges.empty());
+          EXPECT_EQ(std::make_pair(record.i, record.j),
+                    std::make_pair(reference.i, reference.j));
+          EXPECT_EQ(detail::mirrored_ends(low, high),
+                    std::make_pair(reference.i, reference.j));
+        } else {
+          EXPECT_EQ(first_difference(record, reference), "");
+        }
+        // Known to be equal, the round reads nothing.
+        bool known = true;
+        std::vector<long> unread(values.size(), 0);
+        std::vector<pelvarin_test::Exchange> none;
+        RecordingExchange<long> no_exchange{unread.data(), &none};
+        EXPECT_EQ(detail::partition_round(Array{unread.data(), 0, {}, {}}, low,
+                                          high, "round", known, no_exchange),
+                  detail::mirrored_ends(low, high));
+        EXPECT_TRUE(none.empty());
+      }
+    }
+  }
+  std::vector<double> zeros(40, 0.0);
+  for (std::size_t k = 0; k < zeros.size(); k += 3) zeros[k] = -0.0;
+  PartitionRecord const record = pelvarin_test::recorded(
+      &on_values<
+          double,
+          &detail::partition_around_middle<pelvarin_test::plain_array<double>,
+                                           RecordingExchange<double>>,
+          Pelvarin::default_order, RecordingExchange<double>>,
+      zeros.data(), 0, 39);
+  EXPECT_EQ(record.exchanges.size(), 20u);
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,6 +197,113 @@ TEST_P(SortsOnShape, ExchangeExactlyAsTheReferences) {
   }
 }
 
+// Each kernel of the gap pass makes the walk's exchanges: after one pass
+// over an array, or over the part of it that a sweep gives, the same bytes
+// and the same answer.  long, int and unsigned char fill vectors of 4, 8
+// and 32 lanes; doubles hold signed zeros, which compare equal yet tell
+// apart.  States from random to nearly sorted (where small gaps meet few
+// exchanges), gaps around each block length, in both standard orders.
+template <typename Comp, typename T>
+void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
+  using Array = pelvarin_test::plain_array<T, Comp>;
+  using Pass = bool (*)(Array const&, std::size_t, std::size_t, std::size_t);
+  std::vector<std::pair<char const*, Pass>> kernels{
+      {"gap_pass", &detail::gap_pass<Array>},
+      {"in plain blocks", &detail::gap_pass_in_blocks<Array, false>}};
+  if constexpr (detail::vector_element<T>)
+    kernels.emplace_back("in vectors",
+                         &detail::gap_pass_in_blocks<Array, true>);
+  auto const same_bytes = [](T a, T b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+  for (std::vector<T> const& start : states) {
+    std::size_t const n = start.size();
+    for (std::size_t gap : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u,
+                            32u, 33u, 64u, 100u, 1000u}) {
+      if (gap > n) continue;
+      for (auto [from, to] : {std::pair<std::size_t, std::size_t>{0, n},
+                              {1, n},
+                              {0, n - 1},
+                              {n / 3, n - n / 4}}) {
+        std::vector<T> walked = start;
+        bool const walk_exchanged = detail::walk_gap_pass(
+            pelvarin_test::plain<Comp>(walked.data(), n), from, to, gap);
+        for (auto const& [name, pass] : kernels) {
+          std::vector<T> passed = start;
+          bool const exchanged =
+              pass(pelvarin_test::plain<Comp>(passed.data(), n), from, to, gap);
+          if (exchanged != walk_exchanged ||
+              !std::equal(passed.begin(), passed.end(), walked.begin(),
+                          same_bytes)) {
+            ADD_FAILURE() << name << ": n=" << n << " gap=" << gap << " ["
+                          << from << ", " << to << ")";
+            return;
+          }
+        }
+      }
+    }
+  }
+}
+
+template <typename T>
+std::vector<std::vector<T>> gap_pass_states(bool signed_zero_doubles) {
+  Random random(141);
+  std::vector<std::vector<T>> states;
+  for (int n :
+       {0, 1, 2, 15, 16, 17, 31, 32, 33, 48, 49, 100, 511, 513, 1100, 5000}) {
+    for (Shape shape : all_shapes()) {
+      std::vector<int> keys = make_values(shape, n, random);
+      if (signed_zero_doubles) {
+        std::vector<double> const zeros = signed_zeros(keys);
+        states.emplace_back(zeros.begin(), zeros.end());
+      } else {
+        for (int& key : keys) key %= 256;
+        states.push_back(converted<T>(keys));
+      }
+    }
+    // Sorted, then a few elements exchanged at random.
+    std::vector<T> nearly = states.back();
+    std::sort(nearly.begin(), nearly.end());
+    for (int k = 0; k < n / 50 + 1 && n > 0; ++k)
+      std::swap(nearly[static_cast<std::size_t>(random.between(0, n - 1))],
+                nearly[static_cast<std::size_t>(random.between(0, n - 1))]);
+    states.push_back(nearly);
+  }
+  return states;
+}
+
+TEST(Sorts, GapPassesExchangeAsTheWalk) {
+  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<long>(false));
+  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<long>(false));
+  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<int>(false));
+  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<int>(false));
+  expect_gap_passes_as_the_walk<default_order>(
+      gap_pass_states<unsigned char>(false));
+  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<double>(true));
+  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<double>(true));
+}
+
+// The gaps of the passes that share the sweep after one with `gap`: from
+// gap `near` on, down to gap 1 and on with gap 1 up to gap_1_passes_per_sweep
+// passes of it; from a larger gap, down to the last above `near`.
+std::vector<std::size_t> swept_gaps(int near, int gap) {
+  std::vector<std::size_t> gaps;
+  if (detail::next_gap(gap) <= near) {
+    std::size_t ones = 0;
+    while (ones < detail::gap_1_passes_per_sweep) {
+      gap = detail::next_gap(gap);
+      gaps.push_back(static_cast<std::size_t>(gap));
+      if (gap == 1) ++ones;
+    }
+  } else {
+    while (detail::next_gap(gap) > near) {
+      gap = detail::next_gap(gap);
+      gaps.push_back(static_cast<std::size_t>(gap));
+    }
+  }
+  return gaps;
+}
+
 std::vector<double> negated(std::vector<double> values) {
   for (double& x : values) x = -x;
   return values;
@@ -235,77 +343,139 @@ INSTANTIATE_TEST_SUITE_P(Sorts, SortsOnShape, testing::ValuesIn(all_shapes()),
 
 // The passes that share one sweep make the same exchanges as the same passes
 // one after the other, read from the state between them: arrays that are not
-// yet sorted, so any difference shows.  Long elements take the vector kernels,
-// int the portable ones; start gaps at and below the limit, arrays within one
-// step and across many, and the flag of the last pass whether its one exchange
-// falls in the first step, the last one or nowhere.
+// yet sorted, so any difference shows; and the sweep tells which passes with
+// gap 1 exchanged, as separate passes do.  Long elements take the vector
+// kernels where the machine has them, int and double others; start gaps at
+// and below both limits, the sweep of gap 1 alone as on arrays that the
+// shared cache holds, arrays within one step and across many, and passes
+// with gap 1 that exchange in the first step, the last one or not at all.
 template <typename Comp = Pelvarin::default_order, typename T>
-void expect_sweep_equals_separate_passes(std::vector<T> const& start, int gap) {
+void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
+                                         int gap) {
   std::vector<T> swept = start;
-  bool const swept_exchanged = detail::passes_in_one_sweep(
-      pelvarin_test::plain<Comp>(swept.data(), swept.size()), gap);
+  std::vector<std::size_t> const expected_gaps = swept_gaps(near, gap);
+  std::size_t gaps[detail::sweep_capacity];
+  std::size_t const count = detail::sweep_gaps(near, gap, gaps);
+  EXPECT_EQ(std::vector<std::size_t>(gaps, gaps + count), expected_gaps);
+  detail::swept_passes const result = detail::passes_in_one_sweep(
+      pelvarin_test::plain<Comp>(swept.data(), swept.size()), near, gap);
   std::vector<T> separate = start;
-  bool separate_exchanged = false;
-  do {
-    gap = detail::next_gap(gap);
-    separate_exchanged = detail::walk_gap_pass(
+  bool exchanged = false;
+  std::size_t exchanging_with_gap_1 = 0;
+  for (std::size_t distance : expected_gaps) {
+    exchanged = detail::walk_gap_pass(
         pelvarin_test::plain<Comp>(separate.data(), separate.size()), 0,
-        separate.size(), static_cast<std::size_t>(gap));
-  } while (gap > 1);
-  EXPECT_EQ(swept_exchanged, separate_exchanged);
-  auto const difference =
-      std::mismatch(swept.begin(), swept.end(), separate.begin());
+        separate.size(), distance);
+    if (distance == 1 && exchanged) ++exchanging_with_gap_1;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(result.last_gap), expected_gaps.back());
+  EXPECT_EQ(result.last_exchanged, exchanged);
+  EXPECT_EQ(result.exchanging_with_gap_1, exchanging_with_gap_1);
+  auto const difference = std::mismatch(
+      swept.begin(), swept.end(), separate.begin(),
+      [](T a, T b) { return std::memcmp(&a, &b, sizeof a) == 0; });
   EXPECT_TRUE(difference.first == swept.end())
       << "first difference at position " << (difference.first - swept.begin());
 }
 
 struct SweepCase {
   int size;
-  int gap;  // 0: the largest gap that a sweep starts from
+  int near;  // the largest gap of the sweep that ends with the passes of gap 1
+  int gap;   // or one of the two below
 };
+
+// The largest gaps that the far and the near sweep start from, and the
+// smallest that the far one does.
+constexpr int largest_far_start = 0;
+constexpr int largest_near_start = -1;
+constexpr int smallest_far_start = -2;
+
+int largest_start(int limit) {
+  int gap = limit;
+  while (detail::next_gap(gap + 1) <= limit) ++gap;
+  return gap;
+}
 
 class PassesInOneSweep : public testing::TestWithParam<SweepCase> {};
 
 TEST_P(PassesInOneSweep, ExchangeAsSeparatePasses) {
   SweepCase const c = GetParam();
-  int gap = c.gap;
-  if (gap == 0) {
-    gap = detail::sweep_gap_limit;
-    while (detail::sweep_pays<pelvarin_test::plain_array<long>>(gap + 1)) ++gap;
-    ASSERT_GT(gap, detail::sweep_gap_limit);
-  }
+  int const gap =
+      c.gap == largest_far_start    ? largest_start(detail::far_sweep_gap)
+      : c.gap == largest_near_start ? largest_start(detail::near_sweep_gap)
+      : c.gap == smallest_far_start ? largest_start(detail::near_sweep_gap) + 1
+                                    : c.gap;
+  ASSERT_GT(largest_start(detail::near_sweep_gap), detail::near_sweep_gap);
   Random random(121 + static_cast<std::uint32_t>(c.size));
   std::vector<long> wide(static_cast<std::size_t>(c.size));
   for (long& value : wide) value = random.between(-1000000, 1000000);
-  expect_sweep_equals_separate_passes(wide, gap);
-  expect_sweep_equals_separate_passes<std::greater<>>(wide, gap);
+  expect_sweep_equals_separate_passes(wide, c.near, gap);
+  expect_sweep_equals_separate_passes<std::greater<>>(wide, c.near, gap);
   std::vector<int> few(static_cast<std::size_t>(c.size));
   for (int& value : few) value = random.between(0, 3);
-  expect_sweep_equals_separate_passes(few, gap);
+  expect_sweep_equals_separate_passes(few, c.near, gap);
+  expect_sweep_equals_separate_passes(signed_zeros(few), c.near, gap);
 
   std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
   for (std::size_t i = 0; i < sorted_values.size(); ++i)
     sorted_values[i] = static_cast<long>(i);
-  expect_sweep_equals_separate_passes(sorted_values, gap);
+  expect_sweep_equals_separate_passes(sorted_values, c.near, gap);
   std::vector<long> last_two_swapped = sorted_values;
   std::swap(last_two_swapped[last_two_swapped.size() - 2],
             last_two_swapped.back());
-  expect_sweep_equals_separate_passes(last_two_swapped, gap);
+  expect_sweep_equals_separate_passes(last_two_swapped, c.near, gap);
   std::vector<long> first_two_swapped = sorted_values;
   std::swap(first_two_swapped[0], first_two_swapped[1]);
-  expect_sweep_equals_separate_passes(first_two_swapped, gap);
+  expect_sweep_equals_separate_passes(first_two_swapped, c.near, gap);
+  // The smallest element last: from gap 1, every pass exchanges.
+  std::vector<long> smallest_last = sorted_values;
+  std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
+              smallest_last.end());
+  expect_sweep_equals_separate_passes(smallest_last, c.near, gap);
 }
+
+constexpr int near = detail::near_sweep_gap;
 
 INSTANTIATE_TEST_SUITE_P(
     Sorts, PassesInOneSweep,
-    testing::Values(SweepCase{2, 2}, SweepCase{100, 100}, SweepCase{5000, 5000},
-                    SweepCase{5000, 40}, SweepCase{70000, 70000},
-                    SweepCase{200000, 0}, SweepCase{300000, 1000}),
+    testing::Values(SweepCase{2, near, 2}, SweepCase{3, near, 1},
+                    SweepCase{100, near, 100}, SweepCase{5000, near, 1},
+                    SweepCase{5000, near, 5000}, SweepCase{5000, near, 40},
+                    SweepCase{5000, 1, 2}, SweepCase{5000, 1, 1},
+                    SweepCase{20000, near, largest_near_start},
+                    SweepCase{70000, near, 1000},
+                    SweepCase{300000, near, largest_far_start},
+                    SweepCase{300000, near, smallest_far_start}),
     [](testing::TestParamInfo<SweepCase> const& c) {
-      return "size_" + std::to_string(c.param.size) + "_gap_" +
-             (c.param.gap == 0 ? std::string("largest_swept")
-                               : std::to_string(c.param.gap));
+      std::string const gap =
+          c.param.gap == largest_far_start    ? "largest_far_start"
+          : c.param.gap == largest_near_start ? "largest_near_start"
+          : c.param.gap == smallest_far_start ? "smallest_far_start"
+                                              : std::to_string(c.param.gap);
+      return "size_" + std::to_string(c.param.size) + "_near_" +
+             std::to_string(c.param.near) + "_gap_" + gap;
     });
+
+// Arrays that the cache the cores share cannot hold take the two sweeps, the
+// others only the one of the passes with gap 1.
+TEST(Sorts, SweepsOnlyWhereTheSharedCacheCannotHoldTheArray) {
+  std::vector<long> one(1);
+  auto const small = pelvarin_test::plain(one.data(), 1000);
+  auto const large = pelvarin_test::plain(
+      one.data(), detail::shared_cache_bytes / sizeof(long) + 1);
+  EXPECT_TRUE(detail::sweep_pays(small, 2));
+  EXPECT_TRUE(detail::sweep_pays(small, 1));
+  EXPECT_FALSE(detail::sweep_pays(small, 3));
+  EXPECT_EQ(detail::near_sweep_from(small), 1);
+  EXPECT_TRUE(detail::sweep_pays(large, 3));
+  EXPECT_TRUE(detail::sweep_pays(large, detail::far_sweep_gap));
+  EXPECT_FALSE(detail::sweep_pays(large, 2 * detail::far_sweep_gap));
+  EXPECT_EQ(detail::near_sweep_from(large), detail::near_sweep_gap);
+  EXPECT_FALSE(detail::sweep_pays(
+      pelvarin_test::plain<Pelvarin::default_order, pelvarin_test::Tagged>(
+          nullptr, 0),
+      1));
+}
 
 // The gap is divided in single precision: from a gap of 1363150 on, some
 // quotients truncate one higher than in double precision or in exact
