@@ -105,8 +105,10 @@ T element_of(int key, int position) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     // Negative keys first, each in upper or lower case by position: a
     // case-insensitive order sees them equal.
-    std::string text =
-        (key < 0 ? "a" : "b") + std::to_string(key < 0 ? -key : key);
+    // Appended, not `"a" + std::to_string(...)`: g++ 12 at -O3 in C++23
+    // warns of an overlapping copy inside that operator+ (-Wrestrict).
+    std::string text(1, key < 0 ? 'a' : 'b');
+    text += std::to_string(key < 0 ? -key : key);
     if (position % 2 == 1)
       for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
