@@ -42,57 +42,54 @@ void sort_as_std_sort(Shape shape) {
   typename C::Comp const comp;
   typename C::Proj const proj;
   Random random(201);
-  {
-    for (int n : sizes_of<C>(2500)) {
-      SCOPED_TRACE("n=" + std::to_string(n));
-      Storage<C> const start = C::make(make_values(shape, n, random));
-      std::size_t const size = static_cast<std::size_t>(n);
-      std::vector<ElementOf<C>> sorted = [&] {
-        Storage<C> copy = start;
-        return elements<C>(copy);
-      }();
-      std::vector<ElementOf<C>> const unsorted = sorted;
-      std::stable_sort(sorted.begin(), sorted.end(), StandardOrder<C>{});
+  for (int n : sizes_of<C>(2500)) {
+    SCOPED_TRACE("n=" + std::to_string(n));
+    Storage<C> const start = C::make(make_values(shape, n, random));
+    std::size_t const size = static_cast<std::size_t>(n);
+    std::vector<ElementOf<C>> sorted = [&] {
+      Storage<C> copy = start;
+      return elements<C>(copy);
+    }();
+    std::vector<ElementOf<C>> const unsorted = sorted;
+    std::stable_sort(sorted.begin(), sorted.end(), StandardOrder<C>{});
 
-      Storage<C> by_gapsort = start;
-      Pelvarin::gapsort(C::array(by_gapsort), comp, proj);
-      expect_equivalent<C>(C::array(by_gapsort), sorted, 0, size, "gapsort");
-      if (n == 0) continue;
-      Storage<C> by_quicksort = start;
-      Pelvarin::quicksort(C::array(by_quicksort), comp, proj);
-      expect_equivalent<C>(C::array(by_quicksort), sorted, 0, size,
-                           "quicksort");
+    Storage<C> by_gapsort = start;
+    Pelvarin::gapsort(C::array(by_gapsort), comp, proj);
+    expect_equivalent<C>(C::array(by_gapsort), sorted, 0, size, "gapsort");
+    if (n == 0) continue;
+    Storage<C> by_quicksort = start;
+    Pelvarin::quicksort(C::array(by_quicksort), comp, proj);
+    expect_equivalent<C>(C::array(by_quicksort), sorted, 0, size, "quicksort");
 
-      int const low = random.between(0, n - 1);
-      int const high = random.between(low, n - 1);
-      std::vector<ElementOf<C>> part = unsorted;
-      std::stable_sort(part.begin() + low, part.begin() + high + 1,
-                       StandardOrder<C>{});
-      Storage<C> by_sort_between = start;
-      Pelvarin::sort_between(C::array(by_sort_between), low, high, comp, proj);
-      expect_equivalent<C>(C::array(by_sort_between), part,
+    int const low = random.between(0, n - 1);
+    int const high = random.between(low, n - 1);
+    std::vector<ElementOf<C>> part = unsorted;
+    std::stable_sort(part.begin() + low, part.begin() + high + 1,
+                     StandardOrder<C>{});
+    Storage<C> by_sort_between = start;
+    Pelvarin::sort_between(C::array(by_sort_between), low, high, comp, proj);
+    expect_equivalent<C>(C::array(by_sort_between), part,
+                         static_cast<std::size_t>(low),
+                         static_cast<std::size_t>(high) + 1, "sort_between");
+
+    // The raw-array sorts, on the elements where they lie side by side.
+    if constexpr (Pelvarin::detail::is_contiguous<std::remove_reference_t<
+                      decltype(C::array(std::declval<Storage<C>&>()))>>) {
+      Storage<C> by_sort_slice = start;
+      Pelvarin::sort_slice(std::data(C::array(by_sort_slice)), low, high, comp,
+                           proj);
+      expect_equivalent<C>(C::array(by_sort_slice), part,
                            static_cast<std::size_t>(low),
-                           static_cast<std::size_t>(high) + 1, "sort_between");
-
-      // The raw-array sorts, on the elements where they lie side by side.
-      if constexpr (Pelvarin::detail::is_contiguous<std::remove_reference_t<
-                        decltype(C::array(std::declval<Storage<C>&>()))>>) {
-        Storage<C> by_sort_slice = start;
-        Pelvarin::sort_slice(std::data(C::array(by_sort_slice)), low, high,
-                             comp, proj);
-        expect_equivalent<C>(C::array(by_sort_slice), part,
-                             static_cast<std::size_t>(low),
-                             static_cast<std::size_t>(high) + 1, "sort_slice");
-        if (n >= 2) {
-          Storage<C> by_quicksort_old = start;
-          Pelvarin::quicksort_old(std::data(C::array(by_quicksort_old)), n,
-                                  comp, proj);
-          expect_equivalent<C>(C::array(by_quicksort_old), sorted, 0, size,
-                               "quicksort_old");
-        }
+                           static_cast<std::size_t>(high) + 1, "sort_slice");
+      if (n >= 2) {
+        Storage<C> by_quicksort_old = start;
+        Pelvarin::quicksort_old(std::data(C::array(by_quicksort_old)), n, comp,
+                                proj);
+        expect_equivalent<C>(C::array(by_quicksort_old), sorted, 0, size,
+                             "quicksort_old");
       }
-      if (testing::Test::HasFailure()) return;
     }
+    if (testing::Test::HasFailure()) return;
   }
 }
 
