@@ -10,6 +10,7 @@
 #define PELVARIN_FUZZ_INPUT_INCLUDED
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include <PelvarinM>
+
+#include "../tests/kernel_types.hpp"
 
 namespace fuzz {
 
@@ -69,14 +72,16 @@ template <typename T>
 class Shape {
  public:
   explicit Shape(std::uint8_t code)
-      : spread_((code & 0x80) != 0 ? 256 : 1 + (code & 0x0f)),
+      : spread_((code & 0x80) != 0 ? widest_spread : 1 + (code & 0x0f)),
         base_(base_at((code >> 4) & 3, spread_)) {}
 
-  T value(std::uint8_t code) const { return base_ + T(code % spread_); }
+  T value(std::uint8_t code) const {
+    return static_cast<T>(base_ + T(code % spread_));
+  }
 
   // Any value of the window, or one just below or just above it.
   T item(unsigned word) const {
-    return base_ - T(1) + T(scaled(word, 0, spread_ + 1));
+    return static_cast<T>(base_ - T(1) + T(scaled(word, 0, spread_ + 1)));
   }
 
   std::vector<T> array(Input& input, std::size_t max_size) const {
@@ -86,39 +91,46 @@ class Shape {
   }
 
  private:
+  // 256 values, or in a type of one byte half of them, so that a window at
+  // either end leaves room for the item beyond it.
+  static constexpr int widest_spread = sizeof(T) == 1 ? 128 : 256;
+
   // For floating types, ends whose neighbours are still exact.
   static T lowest() {
-    if constexpr (std::is_floating_point_v<T>) return T(-1e15);
-    return std::numeric_limits<T>::lowest();
+    if constexpr (std::is_floating_point_v<T>)
+      return -highest();
+    else
+      return std::numeric_limits<T>::lowest();
   }
   static T highest() {
-    if constexpr (std::is_floating_point_v<T>) return T(1e15);
-    return std::numeric_limits<T>::max();
+    if constexpr (std::is_floating_point_v<T>)
+      return std::ldexp(T(1), std::numeric_limits<T>::digits - 2);
+    else
+      return std::numeric_limits<T>::max();
   }
 
   // The window at 0, around 0, at the lowest or at the highest values; the
   // item may still step one beyond either end.
   static T base_at(int place, int spread) {
     if (place == 0) return T(0);
-    if (place == 1) return -T(spread / 2);
-    if (place == 2) return lowest() + T(1);
-    return highest() - T(spread);
+    if (place == 1) return static_cast<T>(-T(spread / 2));
+    if (place == 2) return static_cast<T>(lowest() + T(1));
+    return static_cast<T>(highest() - T(spread));
   }
 
   int spread_;
   T base_;
 };
 
-// Calls check(T{}) for the element type T that the byte picks: 64-bit and
-// 32-bit integers and a floating type, which the toolkit scans differently.
+// How many element types the type byte picks from (fuzz_types).
+constexpr std::size_t element_types =
+    pelvarin_test::length(pelvarin_test::fuzz_types{});
+
+// Calls check(T{}) for the element type T that the byte picks, by its
+// remainder by element_types, in the order of fuzz_types.
 template <typename Check>
 void for_element_type(std::uint8_t code, Check check) {
-  if (code % 3 == 0)
-    check(long{});
-  else if (code % 3 == 1)
-    check(int{});
-  else
-    check(double{});
+  pelvarin_test::visit_type(pelvarin_test::fuzz_types{}, code, check);
 }
 
 // An order that the toolkit is called with, and the comparison the standard
@@ -140,11 +152,11 @@ struct ByReference {
 
 // Calls check(order) for the order that the byte picks: the default order,
 // the descending std::greater<>, and each of them through a projection.  The
-// element-type byte picks with its remainder by 3, this with its quotient,
-// so that one byte serves both.
+// element-type byte picks with its remainder by element_types, this with its
+// quotient, so that one byte serves both.
 template <typename Check>
 void for_order(std::uint8_t code, Check check) {
-  switch (code / 3 % 4) {
+  switch (code / element_types % 4) {
     case 0:
       check(Order<Pelvarin::default_order, Pelvarin::identity>{});
       break;

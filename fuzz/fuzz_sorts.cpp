@@ -12,6 +12,7 @@
 #include <PelvarinM>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -81,16 +82,15 @@ void check_vector_sorts(std::vector<T> const& original, SubRange range,
 
 // Partitions every range that the quicksort meets in values[low .. high]
 // with `partition` and, on a twin, with the reference, and expects the same
-// exchanges and ends.  In the descending order the twin holds the values'
-// negations, whose ascending partition makes the same exchanges (no value of
-// the shapes' windows is the lowest of its type).
+// exchanges and ends.  In the descending order the twin holds the values
+// reversed in order, whose ascending partition makes the same exchanges.
 template <typename Comp, typename T, typename Partition>
 void check_partition(std::vector<T> const& original, SubRange range,
                      Partition partition) {
   std::vector<T> array = original;
   std::vector<T> twin = original;
   if constexpr (std::is_same_v<Comp, std::greater<>>)
-    for (T& value : twin) value = -value;
+    for (T& value : twin) value = pelvarin_test::reversed(value);
   std::vector<SubRange> ranges{range};
   while (!ranges.empty()) {
     SubRange const r = ranges.back();
@@ -120,26 +120,40 @@ void check_partitions(std::vector<T> const& original, SubRange range) {
                  Exchange>);
   check_partition<Comp>(
       original, range,
-      &on_values<T,
-                 &detail::partition_in_blocks<detail::partition_block, Array,
-                                              Exchange>,
-                 Comp, Exchange>);
+      &on_values<
+          T,
+          &detail::partition_in_blocks<detail::partition_block,
+                                       detail::one_by_one, Array, Exchange>,
+          Comp, Exchange>);
   check_partition<Comp>(
       original, range,
-      &on_values<T, &detail::partition_in_blocks<7, Array, Exchange>, Comp,
-                 Exchange>);
-  if constexpr (detail::stops_in_vectors<T>)
-    check_partition<Comp>(
-        original, range,
-        &on_values<T, &detail::partition_in_blocks<13, Array, Exchange, true>,
-                   Comp, Exchange>);
+      &on_values<
+          T,
+          &detail::partition_in_blocks<7, detail::one_by_one, Array, Exchange>,
+          Comp, Exchange>);
+  check_partition<Comp>(
+      original, range,
+      &on_values<
+          T,
+          &detail::partition_in_blocks<13, detail::as_built, Array, Exchange>,
+          Comp, Exchange>);
+  check_partition<Comp>(
+      original, range,
+      &on_values<
+          T, &pelvarin_test::partition_in_blocks_as_run<13, Array, Exchange>,
+          Comp, Exchange>);
 }
 
+// The same values, the same zeros' signs: long double's padding bytes are
+// no part of its value.
 template <typename T>
-bool same_bytes(std::vector<T> const& a, std::vector<T> const& b) {
-  return a.size() == b.size() &&
-         (a.empty() ||
-          std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+bool same_values(std::vector<T> const& a, std::vector<T> const& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](T x, T y) {
+    if constexpr (std::is_floating_point_v<T>)
+      return x == y && std::signbit(x) == std::signbit(y);
+    else
+      return x == y;
+  });
 }
 
 // Every pass of the gap sort made by each gap-pass kernel on the state that
@@ -151,10 +165,9 @@ void check_gap_passes(std::vector<T> const& original) {
   namespace detail = Pelvarin::detail;
   using Array = pelvarin_test::plain_array<T, Comp>;
   using Pass = bool (*)(Array const&, std::size_t, std::size_t, std::size_t);
-  std::vector<Pass> kernels{&detail::gap_pass<Array>,
-                            &detail::gap_pass_in_blocks<Array, false>};
-  if constexpr (detail::vector_element<T>)
-    kernels.push_back(&detail::gap_pass_in_blocks<Array, true>);
+  Pass const kernels[] = {&detail::gap_pass<Array>,
+                          &detail::gap_pass_in_copy<detail::one_by_one, Array>,
+                          &detail::gap_pass_in_copy<detail::as_built, Array>};
   std::size_t const n = original.size();
   std::vector<T> state = original;
   bool swept = false;
@@ -176,7 +189,7 @@ void check_gap_passes(std::vector<T> const& original) {
         last = detail::walk_gap_pass(
             pelvarin_test::plain<Comp>(by_passes.data(), n), 0, n, gaps[k]);
       FUZZ_EXPECT(result.last_exchanged == last);
-      FUZZ_EXPECT(same_bytes(by_sweep, by_passes));
+      FUZZ_EXPECT(same_values(by_sweep, by_passes));
     }
     gap = detail::next_gap(gap);
     std::size_t const distance = static_cast<std::size_t>(gap);
@@ -188,7 +201,7 @@ void check_gap_passes(std::vector<T> const& original) {
       bool const passed_exchanged =
           pass(pelvarin_test::plain<Comp>(passed.data(), n), 0, n, distance);
       FUZZ_EXPECT(passed_exchanged == exchanged);
-      FUZZ_EXPECT(same_bytes(passed, walked));
+      FUZZ_EXPECT(same_values(passed, walked));
     }
     state = walked;
   }

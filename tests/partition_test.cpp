@@ -1,11 +1,11 @@
 // The quicksorts' partition makes the very exchanges of the plain two-scan
 // partition, in the same order, and leaves its scans where the plain one
 // leaves them: on every range that a quicksort of the test shapes meets, at
-// lengths around every block edge and up to several thousand, for long, int
-// and a type that is not arithmetic, in the default order and, for the
-// integers, in the descending order of std::greater<>.  Blocks of a few
-// positions reach the hand-over to the scans in many more ways, so they are
-// tried too.
+// lengths around every block edge and up to several thousand, for the
+// element types of every representation the kernels are compiled for and a
+// type that is not arithmetic, in the default order and, for the arithmetic
+// types, in the descending order of std::greater<>.  Blocks of a few positions
+// reach the hand-over to the scans in many more ways, so they are tried too.
 
 #include <gtest/gtest.h>
 #include <PelvarinM>
@@ -50,73 +50,110 @@ struct NamedPartition {
 constexpr int block = static_cast<int>(detail::partition_block);
 constexpr int longest = 5000;
 
+// The types for which every partition is tried, also the forms whose code is
+// the same for every type, on the longest lengths.
+template <typename T>
+constexpr bool tries_every_partition =
+    std::is_same_v<T, long> || std::is_same_v<T, int> ||
+    std::is_same_v<T, Tagged>;
+
 // The partitions tried, each called on the values of an array compared by
-// `Comp`.
+// `Comp`: the choice the quicksorts make, and the blocks in the copy the
+// processor runs (that for AVX2 where it has it) in blocks of a few
+// positions, which reach the hand-over to the scans in many more ways.  For
+// a few types also the plain scans, the blocks as built, and the blocks
+// without vectors in blocks of the sorts' length and of a few positions.
 template <typename T, typename Comp>
 std::vector<NamedPartition<T>> partitions() {
   using Exchange = RecordingExchange<T>;
   using Array = pelvarin_test::plain_array<T, Comp>;
+  constexpr std::ptrdiff_t sorts_block = detail::partition_block;
   std::vector<NamedPartition<T>> tried{
       {"partition_around_middle",
        &on_values<T, &detail::partition_around_middle<Array, Exchange>, Comp>,
        longest},
-      {"partition_by_scans",
-       &on_values<T, &detail::partition_by_scans<Array, Exchange>, Comp>,
-       longest},
-      {"partition_in_blocks",
-       &on_values<T,
-                  &detail::partition_in_blocks<detail::partition_block, Array,
-                                               Exchange>,
-                  Comp>,
-       longest},
-      {"partition_in_blocks_of_1",
-       &on_values<T, &detail::partition_in_blocks<1, Array, Exchange>, Comp>,
-       300},
-      {"partition_in_blocks_of_2",
-       &on_values<T, &detail::partition_in_blocks<2, Array, Exchange>, Comp>,
-       300},
-      {"partition_in_blocks_of_7",
-       &on_values<T, &detail::partition_in_blocks<7, Array, Exchange>, Comp>,
+      {"partition_in_blocks_of_13_as_run",
+       &on_values<
+           T, &pelvarin_test::partition_in_blocks_as_run<13, Array, Exchange>,
+           Comp>,
        300},
   };
-  // The stops tested four at a time, whichever copy the machine runs.
-  if constexpr (detail::stops_in_vectors<T>) {
-    tried.push_back(
-        {"partition_in_blocks_in_vectors",
+  if constexpr (tries_every_partition<T>) {
+    std::vector<NamedPartition<T>> const plain{
+        {"partition_by_scans",
+         &on_values<T, &detail::partition_by_scans<Array, Exchange>, Comp>,
+         longest},
+        {"partition_in_blocks_as_built",
          &on_values<T,
-                    &detail::partition_in_blocks<detail::partition_block, Array,
-                                                 Exchange, true>,
+                    &detail::partition_in_blocks<sorts_block, detail::as_built,
+                                                 Array, Exchange>,
                     Comp>,
-         longest});
-    tried.push_back(
-        {"partition_in_blocks_of_13_in_vectors",
-         &on_values<T, &detail::partition_in_blocks<13, Array, Exchange, true>,
+         longest},
+        {"partition_in_blocks_of_13_as_built",
+         &on_values<T,
+                    &detail::partition_in_blocks<13, detail::as_built, Array,
+                                                 Exchange>,
                     Comp>,
-         300});
+         300},
+        {"partition_in_blocks_one_by_one",
+         &on_values<T,
+                    &detail::partition_in_blocks<
+                        sorts_block, detail::one_by_one, Array, Exchange>,
+                    Comp>,
+         longest},
+        {"partition_in_blocks_of_1",
+         &on_values<T,
+                    &detail::partition_in_blocks<1, detail::one_by_one, Array,
+                                                 Exchange>,
+                    Comp>,
+         300},
+        {"partition_in_blocks_of_2",
+         &on_values<T,
+                    &detail::partition_in_blocks<2, detail::one_by_one, Array,
+                                                 Exchange>,
+                    Comp>,
+         300},
+        {"partition_in_blocks_of_7",
+         &on_values<T,
+                    &detail::partition_in_blocks<7, detail::one_by_one, Array,
+                                                 Exchange>,
+                    Comp>,
+         300},
+    };
+    tried.insert(tried.end(), plain.begin(), plain.end());
   }
   return tried;
 }
 
 // Every length up to 130 (past where the blocks begin), then one below, at
-// and above one to four blocks and a few multiples up to 16, then around 2048
-// and `longest`.  Organ pipes take quadratic time, so not every length.
+// and above one to four blocks and 2049; for the types that try every
+// partition, also a few multiples up to 16 blocks, around 2048 and
+// `longest`.
+template <typename T>
 std::vector<int> lengths() {
+  constexpr bool every_partition = tries_every_partition<T>;
   std::vector<int> result;
   for (int n = 1; n <= 130; ++n) result.push_back(n);
   for (int blocks : {1, 2, 3, 4, 6, 8, 12, 16}) {
+    if (blocks > 4 && !every_partition) break;
     result.push_back(blocks * block - 1);
     result.push_back(blocks * block);
     result.push_back(blocks * block + 1);
   }
-  for (int n : {2047, 2048, 2049, longest}) result.push_back(n);
+  result.push_back(2049);
+  if (every_partition)
+    for (int n : {2047, 2048, longest}) result.push_back(n);
   std::sort(result.begin(), result.end());
   result.erase(std::unique(result.begin(), result.end()), result.end());
   return result;
 }
 
+// The keys as values of T: in a narrow type the wide ones wrap.
 template <typename T>
 std::vector<T> elements(std::vector<int> const& keys) {
-  return std::vector<T>(keys.begin(), keys.end());
+  std::vector<T> values;
+  for (int key : keys) values.push_back(static_cast<T>(key));
+  return values;
 }
 
 template <>
@@ -149,12 +186,12 @@ std::string first_difference(PartitionRecord const& tried,
 }
 
 // The reference's twin of an array partitioned by `Comp`: the same values,
-// or for the descending order their negations, whose ascending partition
-// makes the same exchanges.
+// or for the descending order the values reversed in order, whose ascending
+// partition makes the same exchanges.
 template <typename Comp, typename T>
 std::vector<T> reference_twin(std::vector<T> array) {
   if constexpr (std::is_same_v<Comp, std::greater<>>)
-    for (T& value : array) value = -value;
+    for (T& value : array) value = pelvarin_test::reversed(value);
   return array;
 }
 
@@ -206,7 +243,7 @@ template <typename T, typename Comp>
 void expect_reference_exchanges_of_every_partition(Shape shape) {
   for (NamedPartition<T> const& tried : partitions<T, Comp>()) {
     Random random(131);
-    for (int n : lengths()) {
+    for (int n : lengths<T>()) {
       if (n > tried.longest) continue;
       SCOPED_TRACE("n=" + std::to_string(n));
       if (!expect_reference_exchanges<Comp>(
@@ -224,13 +261,19 @@ void add_cases(char const* type, std::vector<PartitionCase>& cases) {
                      shape});
 }
 
+template <typename... T>
+void add_cases_of(pelvarin_test::type_list<T...>,
+                  std::vector<PartitionCase>& cases) {
+  (add_cases<T>(pelvarin_test::type_name<T>().c_str(), cases), ...);
+  (add_cases<T, std::greater<>>(
+       (pelvarin_test::type_name<T>() + "_descending").c_str(), cases),
+   ...);
+}
+
 std::vector<PartitionCase> partition_cases() {
   std::vector<PartitionCase> cases;
-  add_cases<long>("long", cases);
-  add_cases<int>("int", cases);
+  add_cases_of(pelvarin_test::lane_types{}, cases);
   add_cases<Tagged>("Tagged", cases);
-  add_cases<long, std::greater<>>("long_descending", cases);
-  add_cases<int, std::greater<>>("int_descending", cases);
   return cases;
 }
 

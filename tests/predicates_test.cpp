@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "plain_array.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -415,31 +416,13 @@ void expect_plain_results_with_one_offender(Random& random) {
   }
 }
 
-// The element types whose scans take their own path: 64-bit integers (vector
-// kernels chosen at run time), narrower and unsigned integers, and floating
-// point.  Each is a case of its own.
+// Every element type that the scan kernels take, each compiled in kernels
+// of its own.  Each is a case of its own.
 template <typename T>
 class PredicatesOfType : public testing::Test {};
 
-using ScanTypes = testing::Types<long, int, short, unsigned long, double>;
-
-struct ScanTypeNames {
-  template <typename T>
-  static std::string GetName(int) {
-    if constexpr (std::is_same_v<T, long>)
-      return "long";
-    else if constexpr (std::is_same_v<T, int>)
-      return "int";
-    else if constexpr (std::is_same_v<T, short>)
-      return "short";
-    else if constexpr (std::is_same_v<T, unsigned long>)
-      return "unsigned_long";
-    else
-      return std::is_same_v<T, double> ? "double" : "unnamed";
-  }
-};
-
-TYPED_TEST_SUITE(PredicatesOfType, ScanTypes, ScanTypeNames);
+TYPED_TEST_SUITE(PredicatesOfType, pelvarin_test::KernelTypes,
+                 pelvarin_test::KernelTypeNames);
 
 TYPED_TEST(PredicatesOfType, AgreeWithPlainLoopsOnRandomArrays) {
   Random random(21);
@@ -450,6 +433,166 @@ TYPED_TEST(PredicatesOfType,
            AgreeWithPlainLoopsWithOneOffenderAtEveryPosition) {
   Random random(31);
   expect_plain_results_with_one_offender<TypeParam>(random);
+}
+
+// ---------------------------------------------------------------------------
+// Each copy of the scan kernel answers as the plain loop
+
+namespace detail = Pelvarin::detail;
+using detail::relation;
+
+// Values of the palette that stand in `r` to `item` under `Comp`, and those
+// that do not (for not_above_next, all of them: a descent is made apart).
+template <relation r, typename Comp, typename T>
+std::vector<T> standing(std::vector<T> const& palette, T item, bool in) {
+  Comp const less{};
+  std::vector<T> values;
+  for (T value : palette) {
+    bool holds = true;
+    if constexpr (r == relation::less)
+      holds = less(value, item);
+    else if constexpr (r == relation::not_less)
+      holds = !less(value, item);
+    else if constexpr (r == relation::greater)
+      holds = less(item, value);
+    else if constexpr (r == relation::not_greater)
+      holds = !less(item, value);
+    else if constexpr (r == relation::equivalent)
+      holds = !less(value, item) && !less(item, value);
+    if (holds == in || r == relation::not_above_next) values.push_back(value);
+  }
+  return values;
+}
+
+// Reports a copy's wrong answer, at most five times per relation and type.
+void report(char const* copy, relation r, std::size_t n, std::ptrdiff_t from,
+            bool result, int& failures) {
+  if (++failures <= 5)
+    ADD_FAILURE() << copy << " gives " << result << " for relation "
+                  << static_cast<int>(r) << ", n=" << n << ", from " << from;
+}
+
+// Arrays of `in` values, sorted for a relation with the next element, and
+// the same with one offender (a value of `out`, or a descent) at each of a
+// few positions: around the ends and the vectors' and blocks' edges; at
+// lengths around the same edges.
+template <typename T>
+std::vector<std::vector<T>> scan_arrays(std::vector<T> const& in,
+                                        std::vector<T> const& out,
+                                        bool with_next) {
+  Random random(51);
+  auto const pick = [&random](std::vector<T> const& from) {
+    return from[static_cast<std::size_t>(
+        random.between(0, static_cast<int>(from.size()) - 1))];
+  };
+  std::vector<int> lengths;
+  for (int n = 0; n <= 70; ++n) lengths.push_back(n);
+  for (int n : {127, 128, 129, 255, 256, 257, 300, 511, 512, 513, 1023, 1024,
+                1025, 2047, 2048, 2049, 2100})
+    lengths.push_back(n);
+  std::vector<std::vector<T>> arrays;
+  for (int n : lengths) {
+    std::size_t const size = static_cast<std::size_t>(n);
+    std::vector<T> array(size);
+    for (std::size_t i = 0; i < size; ++i)
+      array[i] = with_next ? in[i * in.size() / size] : pick(in);
+    arrays.push_back(array);
+    std::vector<int> offenders{0, 1, n / 2, n - 2, n - 1};
+    for (int edge : {8, 16, 32, 64, 128, 256, 512}) {
+      offenders.push_back(edge - 1);
+      offenders.push_back(edge);
+    }
+    for (int p : offenders) {
+      if (p < 0 || p >= n) continue;
+      std::vector<T> offended = array;
+      std::size_t const at_p = static_cast<std::size_t>(p);
+      if (with_next) {
+        // A descent at p - 1 .. p, or at 0 .. 1.
+        offended[at_p] = p == 0 ? in.back() : in.front();
+        if (p > 0) offended[at_p - 1] = in.back();
+      } else {
+        offended[at_p] = pick(out);
+      }
+      arrays.push_back(offended);
+    }
+  }
+  return arrays;
+}
+
+// The kernel as built and in the copy the processor runs (that for AVX2
+// where it has it), from a few starts, against the loop over the relation
+// itself, on arrays that stand in `r` to the item and on the same with an
+// offender.
+template <relation r, typename Comp, typename T, typename Item>
+void expect_copies_as_the_loop(Item const& item, T element_item) {
+  using Array = pelvarin_test::plain_array<T, Comp>;
+  using Scan =
+      bool (*)(Array const&, std::ptrdiff_t, std::ptrdiff_t, Item const&);
+  std::pair<char const*, Scan> const copies[] = {
+      {"as built",
+       &detail::every_position_in_copy<detail::as_built, r, Array, Item>},
+      {"as run",
+       &detail::every_position_in_copy<detail::as_run, r, Array, Item>}};
+  std::vector<T> const values = palette<T>();
+  std::vector<T> in = standing<r, Comp>(values, element_item, true);
+  std::vector<T> const out = standing<r, Comp>(values, element_item, false);
+  if (in.empty() || out.empty()) return;
+  std::sort(in.begin(), in.end(), Comp{});
+  int failures = 0;
+  for (std::vector<T> const& array :
+       scan_arrays(in, out, detail::with_next<r>)) {
+    Array const plain{const_cast<T*>(array.data()),
+                      static_cast<std::ptrdiff_t>(array.size()),
+                      {},
+                      {}};
+    std::ptrdiff_t const last =
+        detail::with_next<r> ? plain.count - 1 : plain.count;
+    for (std::ptrdiff_t from = 0; from <= 3 && from <= last; ++from) {
+      bool expected = true;
+      for (std::ptrdiff_t k = from; k < last; ++k)
+        expected = expected && detail::holds<r>(plain, k, item);
+      for (auto const& [copy, scan] : copies) {
+        bool const result = scan(plain, from, last - from, item);
+        if (result != expected)
+          report(copy, r, array.size(), from, result, failures);
+      }
+    }
+  }
+}
+
+// Each relation as the kernels ask it, in the ascending order; the
+// descending one asks them mirrored, which the mirrored descent and "less"
+// show.  An int item compares with the elements in their common type: as an
+// element where that is T, by its value otherwise.
+template <typename T>
+void expect_every_relation_as_the_loop(T item) {
+  using Pelvarin::default_order;
+  expect_copies_as_the_loop<relation::not_above_next, default_order>(
+      detail::no_item{}, item);
+  expect_copies_as_the_loop<relation::less, default_order>(item, item);
+  expect_copies_as_the_loop<relation::not_less, default_order>(item, item);
+  expect_copies_as_the_loop<relation::greater, default_order>(item, item);
+  expect_copies_as_the_loop<relation::not_greater, default_order>(item, item);
+  expect_copies_as_the_loop<relation::equivalent, default_order>(item, item);
+  expect_copies_as_the_loop<relation::not_above_next, std::greater<>>(
+      detail::no_item{}, item);
+  expect_copies_as_the_loop<relation::less, std::greater<>>(item, item);
+  expect_copies_as_the_loop<relation::less, default_order>(0, T(0));
+}
+
+// The scan kernels are compiled for the lanes that the element types are
+// read as, and long double takes the form without them.  (PredicatesOfType
+// calls them through every element type.)
+template <typename T>
+class ScanKernelsOfType : public testing::Test {};
+
+TYPED_TEST_SUITE(ScanKernelsOfType, pelvarin_test::LaneTypes,
+                 pelvarin_test::KernelTypeNames);
+
+TYPED_TEST(ScanKernelsOfType, AnswerAsTheLoopOverTheirRelation) {
+  std::vector<TypeParam> const values = palette<TypeParam>();
+  for (std::size_t k : {std::size_t{1}, values.size() / 2})
+    expect_every_relation_as_the_loop(values[k]);
 }
 
 }  // namespace

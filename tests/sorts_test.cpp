@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "plain_array.hpp"
@@ -198,24 +199,30 @@ TEST_P(SortsOnShape, ExchangeExactlyAsTheReferences) {
 }
 
 // Each kernel of the gap pass makes the walk's exchanges: after one pass
-// over an array, or over the part of it that a sweep gives, the same bytes
-// and the same answer.  long, int and unsigned char fill vectors of 4, 8
-// and 32 lanes; doubles hold signed zeros, which compare equal yet tell
-// apart.  States from random to nearly sorted (where small gaps meet few
-// exchanges), gaps around each block length, in both standard orders.
+// over an array, or over the part of it that a sweep gives, the same values
+// and the same answer, for the types of every representation the kernels
+// are compiled for (every other element type is read as one).  The pass
+// as chosen at run time (the copy for AVX2 where the processor has it), in
+// plain blocks, and as built.  Floating-point elements
+// hold signed zeros, which compare equal yet tell apart.  States from random
+// to nearly sorted (where small gaps meet few exchanges), gaps around each
+// block length, in both standard orders.
+template <typename T>
+bool same_value(T a, T b) {
+  if constexpr (std::is_floating_point_v<T>)
+    return a == b && std::signbit(a) == std::signbit(b);
+  else
+    return a == b;
+}
+
 template <typename Comp, typename T>
 void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
   using Array = pelvarin_test::plain_array<T, Comp>;
   using Pass = bool (*)(Array const&, std::size_t, std::size_t, std::size_t);
-  std::vector<std::pair<char const*, Pass>> kernels{
+  std::pair<char const*, Pass> const kernels[] = {
       {"gap_pass", &detail::gap_pass<Array>},
-      {"in plain blocks", &detail::gap_pass_in_blocks<Array, false>}};
-  if constexpr (detail::vector_element<T>)
-    kernels.emplace_back("in vectors",
-                         &detail::gap_pass_in_blocks<Array, true>);
-  auto const same_bytes = [](T a, T b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-  };
+      {"one by one", &detail::gap_pass_in_copy<detail::one_by_one, Array>},
+      {"as built", &detail::gap_pass_in_copy<detail::as_built, Array>}};
   for (std::vector<T> const& start : states) {
     std::size_t const n = start.size();
     for (std::size_t gap : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u,
@@ -234,7 +241,7 @@ void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
               pass(pelvarin_test::plain<Comp>(passed.data(), n), from, to, gap);
           if (exchanged != walk_exchanged ||
               !std::equal(passed.begin(), passed.end(), walked.begin(),
-                          same_bytes)) {
+                          same_value<T>)) {
             ADD_FAILURE() << name << ": n=" << n << " gap=" << gap << " ["
                           << from << ", " << to << ")";
             return;
@@ -245,22 +252,29 @@ void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
   }
 }
 
+// Values of T for the keys, which lie in -1000 .. 1000: for integers the
+// keys modulo 256, which every integer type holds; for floating point the
+// signed zeros of keys 0 .. 3.
 template <typename T>
-std::vector<std::vector<T>> gap_pass_states(bool signed_zero_doubles) {
+std::vector<T> values_of(std::vector<int> const& keys) {
+  if constexpr (std::is_floating_point_v<T>) {
+    std::vector<double> const zeros = signed_zeros(keys);
+    return std::vector<T>(zeros.begin(), zeros.end());
+  } else {
+    std::vector<T> values;
+    for (int key : keys) values.push_back(static_cast<T>(key % 256));
+    return values;
+  }
+}
+
+template <typename T>
+std::vector<std::vector<T>> gap_pass_states() {
   Random random(141);
   std::vector<std::vector<T>> states;
   for (int n :
        {0, 1, 2, 15, 16, 17, 31, 32, 33, 48, 49, 100, 511, 513, 1100, 5000}) {
-    for (Shape shape : all_shapes()) {
-      std::vector<int> keys = make_values(shape, n, random);
-      if (signed_zero_doubles) {
-        std::vector<double> const zeros = signed_zeros(keys);
-        states.emplace_back(zeros.begin(), zeros.end());
-      } else {
-        for (int& key : keys) key %= 256;
-        states.push_back(converted<T>(keys));
-      }
-    }
+    for (Shape shape : all_shapes())
+      states.push_back(values_of<T>(make_values(shape, n, random)));
     // Sorted, then a few elements exchanged at random.
     std::vector<T> nearly = states.back();
     std::sort(nearly.begin(), nearly.end());
@@ -272,15 +286,17 @@ std::vector<std::vector<T>> gap_pass_states(bool signed_zero_doubles) {
   return states;
 }
 
-TEST(Sorts, GapPassesExchangeAsTheWalk) {
-  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<long>(false));
-  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<long>(false));
-  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<int>(false));
-  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<int>(false));
-  expect_gap_passes_as_the_walk<default_order>(
-      gap_pass_states<unsigned char>(false));
-  expect_gap_passes_as_the_walk<default_order>(gap_pass_states<double>(true));
-  expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<double>(true));
+template <typename T>
+class GapPassesOfType : public testing::Test {};
+
+TYPED_TEST_SUITE(GapPassesOfType, pelvarin_test::LaneTypes,
+                 pelvarin_test::KernelTypeNames);
+
+TYPED_TEST(GapPassesOfType, ExchangeAsTheWalk) {
+  std::vector<std::vector<TypeParam>> const states =
+      gap_pass_states<TypeParam>();
+  expect_gap_passes_as_the_walk<default_order>(states);
+  expect_gap_passes_as_the_walk<std::greater<>>(states);
 }
 
 // The gaps of the passes that share the sweep after one with `gap`: from
@@ -344,11 +360,12 @@ INSTANTIATE_TEST_SUITE_P(Sorts, SortsOnShape, testing::ValuesIn(all_shapes()),
 // The passes that share one sweep make the same exchanges as the same passes
 // one after the other, read from the state between them: arrays that are not
 // yet sorted, so any difference shows; and the sweep tells which passes with
-// gap 1 exchanged, as separate passes do.  Long elements take the vector
-// kernels where the machine has them, int and double others; start gaps at
-// and below both limits, the sweep of gap 1 alone as on arrays that the
-// shared cache holds, arrays within one step and across many, and passes
-// with gap 1 that exchange in the first step, the last one or not at all.
+// gap 1 exchanged, as separate passes do.  For the types of every
+// representation the kernels are compiled for, in both standard orders;
+// start gaps at and below both
+// limits, the sweep of gap 1 alone as on arrays that the shared cache
+// holds, arrays within one step and across many, and passes with gap 1 that
+// exchange in the first step, the last one or not at all.
 template <typename Comp = Pelvarin::default_order, typename T>
 void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
                                          int gap) {
@@ -371,9 +388,8 @@ void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
   EXPECT_EQ(static_cast<std::size_t>(result.last_gap), expected_gaps.back());
   EXPECT_EQ(result.last_exchanged, exchanged);
   EXPECT_EQ(result.exchanging_with_gap_1, exchanging_with_gap_1);
-  auto const difference = std::mismatch(
-      swept.begin(), swept.end(), separate.begin(),
-      [](T a, T b) { return std::memcmp(&a, &b, sizeof a) == 0; });
+  auto const difference = std::mismatch(swept.begin(), swept.end(),
+                                        separate.begin(), same_value<T>);
   EXPECT_TRUE(difference.first == swept.end())
       << "first difference at position " << (difference.first - swept.begin());
 }
@@ -396,10 +412,36 @@ int largest_start(int limit) {
   return gap;
 }
 
-class PassesInOneSweep : public testing::TestWithParam<SweepCase> {};
+constexpr int near = detail::near_sweep_gap;
 
-TEST_P(PassesInOneSweep, ExchangeAsSeparatePasses) {
-  SweepCase const c = GetParam();
+constexpr SweepCase sweep_cases[] = {
+    {2, near, 2},
+    {3, near, 1},
+    {100, near, 100},
+    {5000, near, 1},
+    {5000, near, 5000},
+    {5000, near, 40},
+    {5000, 1, 2},
+    {5000, 1, 1},
+    {20000, near, largest_near_start},
+    {70000, near, 1000},
+    {300000, near, largest_far_start},
+    {300000, near, smallest_far_start},
+};
+
+std::string sweep_case_name(SweepCase const& c) {
+  std::string const gap = c.gap == largest_far_start    ? "largest_far_start"
+                          : c.gap == largest_near_start ? "largest_near_start"
+                          : c.gap == smallest_far_start ? "smallest_far_start"
+                                                        : std::to_string(c.gap);
+  return "size " + std::to_string(c.size) + ", near " + std::to_string(c.near) +
+         ", gap " + gap;
+}
+
+// Values of T: the wide ones wrap in narrow types, the ordered ones rise
+// slowly enough that every type holds them.
+template <typename T>
+void expect_sweeps_equal_separate_passes(SweepCase const& c) {
   int const gap =
       c.gap == largest_far_start    ? largest_start(detail::far_sweep_gap)
       : c.gap == largest_near_start ? largest_start(detail::near_sweep_gap)
@@ -407,54 +449,52 @@ TEST_P(PassesInOneSweep, ExchangeAsSeparatePasses) {
                                     : c.gap;
   ASSERT_GT(largest_start(detail::near_sweep_gap), detail::near_sweep_gap);
   Random random(121 + static_cast<std::uint32_t>(c.size));
-  std::vector<long> wide(static_cast<std::size_t>(c.size));
-  for (long& value : wide) value = random.between(-1000000, 1000000);
+  std::size_t const size = static_cast<std::size_t>(c.size);
+  std::vector<T> wide(size);
+  for (T& value : wide)
+    value = static_cast<T>(random.between(-1000000, 1000000));
   expect_sweep_equals_separate_passes(wide, c.near, gap);
   expect_sweep_equals_separate_passes<std::greater<>>(wide, c.near, gap);
-  std::vector<int> few(static_cast<std::size_t>(c.size));
+  std::vector<int> few(size);
   for (int& value : few) value = random.between(0, 3);
-  expect_sweep_equals_separate_passes(few, c.near, gap);
-  expect_sweep_equals_separate_passes(signed_zeros(few), c.near, gap);
+  std::vector<T> const few_values = values_of<T>(few);
+  expect_sweep_equals_separate_passes(few_values, c.near, gap);
+  expect_sweep_equals_separate_passes<std::greater<>>(few_values, c.near, gap);
 
-  std::vector<long> sorted_values(static_cast<std::size_t>(c.size));
-  for (std::size_t i = 0; i < sorted_values.size(); ++i)
-    sorted_values[i] = static_cast<long>(i);
+  // Sorted values 0 .. 99, then one descent at the end or at the start.
+  std::vector<T> sorted_values(size);
+  for (std::size_t i = 0; i < size; ++i)
+    sorted_values[i] = static_cast<T>(i * 100 / size);
   expect_sweep_equals_separate_passes(sorted_values, c.near, gap);
-  std::vector<long> last_two_swapped = sorted_values;
-  std::swap(last_two_swapped[last_two_swapped.size() - 2],
-            last_two_swapped.back());
-  expect_sweep_equals_separate_passes(last_two_swapped, c.near, gap);
-  std::vector<long> first_two_swapped = sorted_values;
-  std::swap(first_two_swapped[0], first_two_swapped[1]);
-  expect_sweep_equals_separate_passes(first_two_swapped, c.near, gap);
-  // The smallest element last: from gap 1, every pass exchanges.
-  std::vector<long> smallest_last = sorted_values;
+  std::vector<T> descent_last = sorted_values;
+  descent_last.at(size - 1) = static_cast<T>(0);
+  expect_sweep_equals_separate_passes(descent_last, c.near, gap);
+  std::vector<T> descent_first = sorted_values;
+  descent_first.at(0) = static_cast<T>(1);
+  expect_sweep_equals_separate_passes(descent_first, c.near, gap);
+  // The smallest element last: from gap 1, every pass exchanges; in the
+  // descending order, the largest.
+  std::vector<T> smallest_last = sorted_values;
   std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
               smallest_last.end());
   expect_sweep_equals_separate_passes(smallest_last, c.near, gap);
+  for (T& value : smallest_last) value = static_cast<T>(100 - value);
+  expect_sweep_equals_separate_passes<std::greater<>>(smallest_last, c.near,
+                                                      gap);
 }
 
-constexpr int near = detail::near_sweep_gap;
+template <typename T>
+class PassesInOneSweep : public testing::Test {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Sorts, PassesInOneSweep,
-    testing::Values(SweepCase{2, near, 2}, SweepCase{3, near, 1},
-                    SweepCase{100, near, 100}, SweepCase{5000, near, 1},
-                    SweepCase{5000, near, 5000}, SweepCase{5000, near, 40},
-                    SweepCase{5000, 1, 2}, SweepCase{5000, 1, 1},
-                    SweepCase{20000, near, largest_near_start},
-                    SweepCase{70000, near, 1000},
-                    SweepCase{300000, near, largest_far_start},
-                    SweepCase{300000, near, smallest_far_start}),
-    [](testing::TestParamInfo<SweepCase> const& c) {
-      std::string const gap =
-          c.param.gap == largest_far_start    ? "largest_far_start"
-          : c.param.gap == largest_near_start ? "largest_near_start"
-          : c.param.gap == smallest_far_start ? "smallest_far_start"
-                                              : std::to_string(c.param.gap);
-      return "size_" + std::to_string(c.param.size) + "_near_" +
-             std::to_string(c.param.near) + "_gap_" + gap;
-    });
+TYPED_TEST_SUITE(PassesInOneSweep, pelvarin_test::LaneTypes,
+                 pelvarin_test::KernelTypeNames);
+
+TYPED_TEST(PassesInOneSweep, ExchangeAsSeparatePasses) {
+  for (SweepCase const& c : sweep_cases) {
+    SCOPED_TRACE(sweep_case_name(c));
+    expect_sweeps_equal_separate_passes<TypeParam>(c);
+  }
+}
 
 // Arrays that the cache the cores share cannot hold take the two sweeps, the
 // others only the one of the passes with gap 1.

@@ -16,7 +16,27 @@
 #include <utility>
 #include <vector>
 
+#include "kernel_types.hpp"
+
 namespace pelvarin_test {
+
+// The kernels' element types for GoogleTest's typed tests, each case named
+// after its type.
+template <typename List>
+struct gtest_types;
+template <typename... T>
+struct gtest_types<type_list<T...>> {
+  using type = testing::Types<T...>;
+};
+using KernelTypes = gtest_types<kernel_types>::type;
+using LaneTypes = gtest_types<lane_types>::type;
+
+struct KernelTypeNames {
+  template <typename T>
+  static std::string GetName(int) {
+    return type_name<T>();
+  }
+};
 
 // A fixed seed, so that a failure repeats on every run.
 class Random {
