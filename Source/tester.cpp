@@ -67,6 +67,22 @@ long item_of_draw(int draw) {
 
 long random_item() { return item_of_draw(next_draw()); }
 
+namespace {
+
+// The item of every draw, made once by item_of_draw itself: a lookup in
+// 64 KiB costs less than the arithmetic and its checks for each element.
+std::int16_t const* items_of_draws() {
+  static std::int16_t const* const items = [] {
+    static std::int16_t table[32768];
+    for (int draw = 0; draw < 32768; ++draw)
+      table[draw] = static_cast<std::int16_t>(item_of_draw(draw));
+    return table;
+  }();
+  return items;
+}
+
+}  // namespace
+
 void init_random(std::vector<long>& array) {
   // Four copies of the generator, each one step ahead of the one before and
   // stepping four at a time, make the very same draws in the same order, as
@@ -74,13 +90,14 @@ void init_random(std::vector<long>& array) {
   std::size_t const size = array.size();
   std::size_t k = 0;
   if (size >= 4) {
+    std::int16_t const* const items = items_of_draws();
     std::uint32_t lanes[4];
     lanes[0] = step(draw_state);
     for (std::size_t lane = 1; lane < 4; ++lane)
       lanes[lane] = step(lanes[lane - 1]);
     for (; size - k >= 4; k += 4) {
       for (std::size_t lane = 0; lane < 4; ++lane)
-        array[k + lane] = item_of_draw(value_of(lanes[lane]));
+        array[k + lane] = items[value_of(lanes[lane])];
       draw_state = lanes[3];
       for (std::uint32_t& lane : lanes)
         lane = lane * four_steps_multiplier + four_steps_increment;
