@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # compare_command.sh [BUILD_DIR]
 #
-# Times `search_tester N > /dev/null` against its unchecked twin
-# `unchecked_tester N > /dev/null` for N = 10^6 and 10^7, taking turns over
-# several runs, and prints the median time of each, the median of the
-# per-pair ratios and the peak resident memory of each.  Builds nothing:
-# BUILD_DIR (default build/dev in the repository) must hold both programs.
-# Before timing it checks, once per N, that the two print the same report
-# byte for byte: only the checks may differ between them.
+# Times `search_tester N > /dev/null` against its two unchecked twins for
+# N = 10^6 and 10^7, taking turns over several runs: `users_tester`, the
+# program a user would write for the same job without the toolkit, and
+# `unchecked_tester`, which shares the command's own allocation, generator
+# and report code.  Prints the median time of each, the median of the
+# per-run ratios of the command to each twin, and the peak resident memory.
+# Builds nothing: BUILD_DIR (default build/dev in the repository) must hold
+# the three programs.  Before timing it checks, once per N, that the three
+# print the same report byte for byte: only the checks may differ.
 
 set -euo pipefail
 
 script_dir=$(cd "$(dirname "$0")" && pwd)
 build_dir=${1:-$script_dir/../build/dev}
 checked=$build_dir/search_tester
+users=$build_dir/bench/users_tester
 unchecked=$build_dir/bench/unchecked_tester
 time_tool=/usr/bin/time
 
@@ -23,7 +26,8 @@ die() {
 }
 
 [[ -x $checked ]] || die "no $checked: build the project first (e.g. cmake --workflow --preset dev)"
-[[ -x $unchecked ]] || die "no $unchecked: configure with -DPELVARIN_BUILD_BENCHMARKS=ON and build"
+[[ -x $users && -x $unchecked ]] ||
+  die "no $users or $unchecked: configure with -DPELVARIN_BUILD_BENCHMARKS=ON and build"
 [[ -x $time_tool ]] || die "no $time_tool for the peak memory: install Debian's package 'time'"
 
 work=$(mktemp -d)
@@ -51,49 +55,56 @@ run() {
 }
 
 same_report() {
-  local n=$1
+  local n=$1 twin
   "$checked" "$n" > "$work/checked.out" || die "search_tester $n failed"
-  "$unchecked" "$n" > "$work/unchecked.out" || die "unchecked_tester $n failed"
-  if ! cmp -s "$work/checked.out" "$work/unchecked.out"; then
-    echo "compare_command: search_tester $n and unchecked_tester $n print different reports:" >&2
-    cmp "$work/checked.out" "$work/unchecked.out" >&2 || true
-    diff <(tail -n 10 "$work/checked.out") <(tail -n 10 "$work/unchecked.out") >&2 || true
-    exit 1
-  fi
+  for twin in "$users" "$unchecked"; do
+    "$twin" "$n" > "$work/twin.out" || die "$(basename "$twin") $n failed"
+    if ! cmp -s "$work/checked.out" "$work/twin.out"; then
+      echo "compare_command: search_tester $n and $(basename "$twin") $n print different reports:" >&2
+      cmp "$work/checked.out" "$work/twin.out" >&2 || true
+      diff <(tail -n 10 "$work/checked.out") <(tail -n 10 "$work/twin.out") >&2 || true
+      exit 1
+    fi
+  done
   echo "N=$n: identical reports ($(wc -c < "$work/checked.out") bytes)"
 }
 
 compare() {
   local n=$1 runs=$2 i
-  same_report "$n"  # also warms the page cache for both programs
-  : > "$work/pairs"
+  same_report "$n"  # also warms the page cache for the programs
+  : > "$work/runs"
   for ((i = 1; i <= runs; i++)); do
-    local a b
-    # Each program goes first in every other pair.
-    if ((i % 2)); then
-      a=$(run "$checked" "$n"); b=$(run "$unchecked" "$n")
-    else
-      b=$(run "$unchecked" "$n"); a=$(run "$checked" "$n")
-    fi
-    echo "$a $b" >> "$work/pairs"
-    echo "  run $i: search_tester ${a%% *} s, unchecked_tester ${b%% *} s"
+    local a b c
+    # Each program goes first in every third run.
+    case $((i % 3)) in
+      1) a=$(run "$checked" "$n"); b=$(run "$users" "$n"); c=$(run "$unchecked" "$n") ;;
+      2) b=$(run "$users" "$n"); c=$(run "$unchecked" "$n"); a=$(run "$checked" "$n") ;;
+      0) c=$(run "$unchecked" "$n"); a=$(run "$checked" "$n"); b=$(run "$users" "$n") ;;
+    esac
+    echo "$a $b $c" >> "$work/runs"
+    echo "  run $i: search_tester ${a%% *} s, users_tester ${b%% *} s, unchecked_tester ${c%% *} s"
   done
-  local checked_s unchecked_s ratio checked_kib unchecked_kib
-  checked_s=$(awk '{ print $1 }' "$work/pairs" | median)
-  unchecked_s=$(awk '{ print $3 }' "$work/pairs" | median)
-  ratio=$(awk '{ print $1 / $3 }' "$work/pairs" | median)
-  checked_kib=$(awk '$2 > m { m = $2 } END { print m }' "$work/pairs")
-  unchecked_kib=$(awk '$4 > m { m = $4 } END { print m }' "$work/pairs")
+  local checked_s users_s unchecked_s users_ratio unchecked_ratio checked_kib users_kib unchecked_kib
+  checked_s=$(awk '{ print $1 }' "$work/runs" | median)
+  users_s=$(awk '{ print $3 }' "$work/runs" | median)
+  unchecked_s=$(awk '{ print $5 }' "$work/runs" | median)
+  users_ratio=$(awk '{ print $1 / $3 }' "$work/runs" | median)
+  unchecked_ratio=$(awk '{ print $1 / $5 }' "$work/runs" | median)
+  checked_kib=$(awk '$2 > m { m = $2 } END { print m }' "$work/runs")
+  users_kib=$(awk '$4 > m { m = $4 } END { print m }' "$work/runs")
+  unchecked_kib=$(awk '$6 > m { m = $6 } END { print m }' "$work/runs")
   printf 'N=%d (%d runs each)\n' "$n" "$runs"
-  printf '  median time      search_tester %.3f s   unchecked_tester %.3f s\n' \
-    "$checked_s" "$unchecked_s"
-  printf '  median ratio     %.3f\n' "$ratio"
-  printf '  peak resident    search_tester %d KiB   unchecked_tester %d KiB\n' \
-    "$checked_kib" "$unchecked_kib"
-  eval "ratio_$n=$ratio; kib_$n=$checked_kib"
+  printf '  median time      search_tester %.3f s   users_tester %.3f s   unchecked_tester %.3f s\n' \
+    "$checked_s" "$users_s" "$unchecked_s"
+  printf '  median ratio     to users_tester %.3f   to unchecked_tester %.3f\n' \
+    "$users_ratio" "$unchecked_ratio"
+  printf '  peak resident    search_tester %d KiB   users_tester %d KiB   unchecked_tester %d KiB\n' \
+    "$checked_kib" "$users_kib" "$unchecked_kib"
+  eval "ratio_$n=$users_ratio; kib_$n=$checked_kib"
 }
 
 echo "search_tester:    $checked"
+echo "users_tester:     $users"
 echo "unchecked_tester: $unchecked"
 compare 1000000 11
 compare 10000000 5
@@ -103,8 +114,8 @@ reached() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v <= limit ? "reached" :
 {
   limit=$((8 * 10000000 + 4 * 1024 * 1024))
   echo "aims"
-  printf '  time   N=10^6: ratio %.3f, aim 0.80 or less: %s\n' "$ratio_1000000" "$(reached "$ratio_1000000" 0.80)"
-  printf '  time   N=10^7: ratio %.3f, aim 1.05 or less: %s\n' "$ratio_10000000" "$(reached "$ratio_10000000" 1.05)"
+  printf '  time   N=10^6: ratio to users_tester %.3f, aim 0.50 or less: %s\n' "$ratio_1000000" "$(reached "$ratio_1000000" 0.50)"
+  printf '  time   N=10^7: ratio to users_tester %.3f, aim 0.90 or less: %s\n' "$ratio_10000000" "$(reached "$ratio_10000000" 0.90)"
   printf '  memory N=10^7: peak %d bytes, aim 8N + 4 MiB = %d bytes or less: %s\n' \
     $((kib_10000000 * 1024)) "$limit" "$(reached $((kib_10000000 * 1024)) "$limit")"
 }

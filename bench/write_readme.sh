@@ -10,7 +10,10 @@
 #   - every other benchmark of pelvarin_bench, grouped by the first part of
 #     its name, a row per benchmark and a column per size (the last part),
 #     the median time of REPETITIONS runs (default 5) in one random order;
-#   - the command against its unchecked twin (compare_command.sh), and the
+#   - the sorts against std::sort for each element type, built with g++
+#     and clang++ at -O2 and -O3, the standard spellings of the default
+#     order, and the command at -O2 against -O3 (levels.sh);
+#   - the command against its unchecked twins (compare_command.sh), and the
 #     command's phases beside the twin's (phases_table.sh).
 # From the same run it draws, with gnuplot (plot.sh), bench/search_time.svg
 # (one search against the array size) and bench/phases.svg (the phases).
@@ -68,6 +71,9 @@ for group in $groups; do
     --benchmark_min_time=0.1 --benchmark_format=csv >> "$work/others.csv" 2> /dev/null ||
     die "$bench failed on the $group benchmarks"
 done
+
+echo "write_readme: the sorts by compiler and level" >&2
+bash "$script_dir/levels.sh" 7 > "$work/levels"
 
 echo "write_readme: the command" >&2
 bash "$script_dir/compare_command.sh" "$build_dir" > "$work/command"
@@ -144,7 +150,9 @@ awk -F, '
   cat "$work/scans"
   cat "$work/others"
   echo
-  echo "The command (\`search_tester N > /dev/null\`) against its unchecked twin:"
+  cat "$work/levels"
+  echo
+  echo "The command (\`search_tester N > /dev/null\`) against its unchecked twins:"
   echo
   echo '```text'
   cat "$work/command"
@@ -178,15 +186,18 @@ awk -F, '
   }' "$work/others.csv" > "$work/summary.rows"
 ratios=$(awk '/^At 2\^16/ { on = 1; next } on && NF >= 2 { sub(/x.*/, "", $2); print $2 }' "$work/scans" |
   sort -g | awk 'NR == 1 { low = $1 } { high = $1 } END { printf "%.1fx-%.1fx", low, high }')
-command_ratio() { awk -v n="$1" '$1 == "N=" n { on = 1 } on && /median ratio/ { print $3; exit }' "$work/command"; }
+# command_ratio N FIELD: the ratio to users_tester (FIELD 5) or to
+# unchecked_tester (FIELD 8) at N.
+command_ratio() { awk -v n="$1" -v field="$2" '$1 == "N=" n { on = 1 } on && /median ratio/ { print $field; exit }' "$work/command"; }
 peak=$(awk '$1 == "N=10000000" { on = 1 } on && /peak resident/ { print $4; exit }' "$work/command")
 {
   echo "| measure | result |"
   echo "|---|---|"
   echo "| the four scans at 2^16 elements, toolkit / element-by-element walk | $ratios |"
   cat "$work/summary.rows"
-  echo "| \`search_tester 1000000\` / its unchecked twin (median of alternating runs) | $(command_ratio 1000000) |"
-  echo "| \`search_tester 10000000\` / its unchecked twin | $(command_ratio 10000000) |"
+  echo "| \`search_tester 1000000\` / the unchecked program a user would write (median of alternating runs) | $(command_ratio 1000000 5) (to \`unchecked_tester\`: $(command_ratio 1000000 8)) |"
+  echo "| \`search_tester 10000000\` / the same | $(command_ratio 10000000 5) (to \`unchecked_tester\`: $(command_ratio 10000000 8)) |"
+  awk '/^`search_tester 1000000` built by/ { match($0, /: [0-9.]+ /); print "| `search_tester 1000000` built by `g++ -O2` / `-O3` | " substr($0, RSTART + 2, RLENGTH - 3) " |" }' "$work/levels"
   echo "| peak memory of \`search_tester 10000000\` | $peak KiB (the array is 78125 KiB) |"
 } > "$work/summary"
 

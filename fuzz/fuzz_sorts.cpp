@@ -139,9 +139,8 @@ void check_partitions(std::vector<T> const& original, SubRange range) {
           Comp, Exchange>);
   check_partition<Comp>(
       original, range,
-      &on_values<
-          T, &pelvarin_test::partition_in_blocks_as_run<13, Array, Exchange>,
-          Comp, Exchange>);
+      &on_values<T, &detail::partition_in_blocks_as_run<13, Array, Exchange>,
+                 Comp, Exchange>);
 }
 
 // The same values, the same zeros' signs: long double's padding bytes are

@@ -73,9 +73,8 @@ std::vector<NamedPartition<T>> partitions() {
        &on_values<T, &detail::partition_around_middle<Array, Exchange>, Comp>,
        longest},
       {"partition_in_blocks_of_13_as_run",
-       &on_values<
-           T, &pelvarin_test::partition_in_blocks_as_run<13, Array, Exchange>,
-           Comp>,
+       &on_values<T, &detail::partition_in_blocks_as_run<13, Array, Exchange>,
+                  Comp>,
        300},
   };
   if constexpr (tries_every_partition<T>) {

@@ -33,20 +33,6 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> on_values(T* values, int low,
                    high, caller, exchange);
 }
 
-// The partition in blocks of `block` in the copy that the processor runs,
-// as the quicksorts choose it: compiled for AVX2 where the processor has it.
-template <std::ptrdiff_t block, typename Array, typename Exchange>
-std::pair<std::ptrdiff_t, std::ptrdiff_t> partition_in_blocks_as_run(
-    Array const& array, int low, int high, char const* caller,
-    Exchange& exchange) {
-  namespace detail = Pelvarin::detail;
-  return detail::run_fastest<
-      typename Array::value_type,
-      &detail::partition_in_blocks<block, detail::as_built, Array, Exchange>,
-      &detail::partition_in_blocks<block, detail::for_avx2, Array, Exchange>>(
-      array, low, high, caller, exchange);
-}
-
 }  // namespace pelvarin_test
 
 #endif  // PELVARIN_PLAIN_ARRAY_HPP
