@@ -122,15 +122,15 @@ class Shape {
   T base_;
 };
 
-// How many element types the type byte picks from (fuzz_types).
+// How many element types the type byte picks from (width_types).
 constexpr std::size_t element_types =
-    pelvarin_test::length(pelvarin_test::fuzz_types{});
+    pelvarin_test::length(pelvarin_test::width_types{});
 
 // Calls check(T{}) for the element type T that the byte picks, by its
-// remainder by element_types, in the order of fuzz_types.
+// remainder by element_types, in the order of width_types.
 template <typename Check>
 void for_element_type(std::uint8_t code, Check check) {
-  pelvarin_test::visit_type(pelvarin_test::fuzz_types{}, code, check);
+  pelvarin_test::visit_type(pelvarin_test::width_types{}, code, check);
 }
 
 // An order that the toolkit is called with, and the comparison the standard

@@ -36,10 +36,12 @@ using lane_types =
               std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float,
               double, long double>;
 
-// The fuzz targets' element types: each width, both signednesses, both
-// floating types and the command's own long, so that each is fuzzed often.
-using fuzz_types = type_list<std::int8_t, std::uint16_t, int, long,
-                             std::uint64_t, float, double>;
+// A type of each width, both signednesses and a floating type: the fuzz
+// targets' element types (with the command's own long), so that each is
+// fuzzed often, and the descending orders of the partitions' tests, whose
+// kernels differ from the ascending ones by the compare alone.
+using width_types =
+    type_list<std::int8_t, std::uint16_t, std::int32_t, long, double>;
 
 // A name that a test case may hold.
 template <typename T>

@@ -3,8 +3,8 @@
 // leaves them: on every range that a quicksort of the test shapes meets, at
 // lengths around every block edge and up to several thousand, for the
 // element types of every representation the kernels are compiled for and a
-// type that is not arithmetic, in the default order and, for the arithmetic
-// types, in the descending order of std::greater<>.  Blocks of a few positions
+// type that is not arithmetic, in the default order and, for a type of each
+// width, in the descending order of std::greater<>.  Blocks of a few positions
 // reach the hand-over to the scans in many more ways, so they are tried too.
 
 #include <gtest/gtest.h>
@@ -260,18 +260,18 @@ void add_cases(char const* type, std::vector<PartitionCase>& cases) {
                      shape});
 }
 
-template <typename... T>
-void add_cases_of(pelvarin_test::type_list<T...>,
+template <typename Comp, typename... T>
+void add_cases_of(pelvarin_test::type_list<T...>, char const* suffix,
                   std::vector<PartitionCase>& cases) {
-  (add_cases<T>(pelvarin_test::type_name<T>().c_str(), cases), ...);
-  (add_cases<T, std::greater<>>(
-       (pelvarin_test::type_name<T>() + "_descending").c_str(), cases),
+  (add_cases<T, Comp>((pelvarin_test::type_name<T>() + suffix).c_str(), cases),
    ...);
 }
 
 std::vector<PartitionCase> partition_cases() {
   std::vector<PartitionCase> cases;
-  add_cases_of(pelvarin_test::lane_types{}, cases);
+  add_cases_of<Pelvarin::default_order>(pelvarin_test::lane_types{}, "", cases);
+  add_cases_of<std::greater<>>(pelvarin_test::width_types{}, "_descending",
+                               cases);
   add_cases<Tagged>("Tagged", cases);
   return cases;
 }

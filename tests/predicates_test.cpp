@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -416,8 +417,10 @@ void expect_plain_results_with_one_offender(Random& random) {
   }
 }
 
-// Every element type that the scan kernels take, each compiled in kernels
-// of its own.  Each is a case of its own.
+// Every element type, for the random arrays, and the types of every
+// representation that the scan kernels are compiled for (every other type is
+// read as one of them), for the offenders at every position.  Each is a case
+// of its own.
 template <typename T>
 class PredicatesOfType : public testing::Test {};
 
@@ -429,59 +432,61 @@ TYPED_TEST(PredicatesOfType, AgreeWithPlainLoopsOnRandomArrays) {
   expect_plain_results_on_random_arrays<TypeParam>(random);
 }
 
-TYPED_TEST(PredicatesOfType,
+template <typename T>
+class PredicatesOfLaneType : public testing::Test {};
+
+TYPED_TEST_SUITE(PredicatesOfLaneType, pelvarin_test::LaneTypes,
+                 pelvarin_test::KernelTypeNames);
+
+TYPED_TEST(PredicatesOfLaneType,
            AgreeWithPlainLoopsWithOneOffenderAtEveryPosition) {
   Random random(31);
   expect_plain_results_with_one_offender<TypeParam>(random);
 }
 
 // ---------------------------------------------------------------------------
-// Each copy of the scan kernel answers as the plain loop
+// The scan kernel answers as the loop over its relation, for the relations
+// that the predicates above do not ask in the ascending order: not less than
+// the next element (sorted in the descending order), not greater than an
+// item, equivalent to it (the quicksort's test of a range equal to its
+// pivot).  In the copy that the processor runs: the one for AVX2 where it
+// has it, the build's own under CI's emulated processor without AVX2.
 
 namespace detail = Pelvarin::detail;
 using detail::relation;
 
-// Values of the palette that stand in `r` to `item` under `Comp`, and those
-// that do not (for not_above_next, all of them: a descent is made apart).
-template <relation r, typename Comp, typename T>
-std::vector<T> standing(std::vector<T> const& palette, T item, bool in) {
-  Comp const less{};
-  std::vector<T> values;
-  for (T value : palette) {
-    bool holds = true;
-    if constexpr (r == relation::less)
-      holds = less(value, item);
-    else if constexpr (r == relation::not_less)
-      holds = !less(value, item);
-    else if constexpr (r == relation::greater)
-      holds = less(item, value);
-    else if constexpr (r == relation::not_greater)
-      holds = !less(item, value);
-    else if constexpr (r == relation::equivalent)
-      holds = !less(value, item) && !less(item, value);
-    if (holds == in || r == relation::not_above_next) values.push_back(value);
-  }
-  return values;
+// Whether `value` stands in `r` (in the ascending order of the built-in
+// operators) to `item`.  For the relations with the next element, any value
+// can: a descent is made apart.
+template <relation r, typename L>
+bool stands(L value, L item) {
+  if constexpr (detail::with_next<r>)
+    return true;
+  else
+    return detail::lane_holds<r>(value, item);
 }
 
-// Reports a copy's wrong answer, at most five times per relation and type.
-void report(char const* copy, relation r, std::size_t n, std::ptrdiff_t from,
-            bool result, int& failures) {
+// Reports a wrong answer, at most five times per relation and type.
+void report(relation r, std::size_t n, std::ptrdiff_t from, bool result,
+            int& failures) {
   if (++failures <= 5)
-    ADD_FAILURE() << copy << " gives " << result << " for relation "
+    ADD_FAILURE() << "the scan gives " << result << " for relation "
                   << static_cast<int>(r) << ", n=" << n << ", from " << from;
 }
 
-// Arrays of `in` values, sorted for a relation with the next element, and
-// the same with one offender (a value of `out`, or a descent) at each of a
-// few positions: around the ends and the vectors' and blocks' edges; at
-// lengths around the same edges.
-template <typename T>
-std::vector<std::vector<T>> scan_arrays(std::vector<T> const& in,
-                                        std::vector<T> const& out,
-                                        bool with_next) {
+// Arrays of `in` values, sorted for a relation with the next element
+// (descending for not_below_next), and the same with one offender (a value
+// of `out`, or a step the wrong way) at each of a few positions: around the
+// ends and the vectors' and blocks' edges; at lengths around the same edges.
+template <typename L>
+std::vector<std::vector<L>> scan_arrays(std::vector<L> in,
+                                        std::vector<L> const& out, relation r) {
+  bool const with_next =
+      r == relation::not_above_next || r == relation::not_below_next;
+  std::sort(in.begin(), in.end());
+  if (r == relation::not_below_next) std::reverse(in.begin(), in.end());
   Random random(51);
-  auto const pick = [&random](std::vector<T> const& from) {
+  auto const pick = [&random](std::vector<L> const& from) {
     return from[static_cast<std::size_t>(
         random.between(0, static_cast<int>(from.size()) - 1))];
   };
@@ -490,10 +495,10 @@ std::vector<std::vector<T>> scan_arrays(std::vector<T> const& in,
   for (int n : {127, 128, 129, 255, 256, 257, 300, 511, 512, 513, 1023, 1024,
                 1025, 2047, 2048, 2049, 2100})
     lengths.push_back(n);
-  std::vector<std::vector<T>> arrays;
+  std::vector<std::vector<L>> arrays;
   for (int n : lengths) {
     std::size_t const size = static_cast<std::size_t>(n);
-    std::vector<T> array(size);
+    std::vector<L> array(size);
     for (std::size_t i = 0; i < size; ++i)
       array[i] = with_next ? in[i * in.size() / size] : pick(in);
     arrays.push_back(array);
@@ -504,10 +509,10 @@ std::vector<std::vector<T>> scan_arrays(std::vector<T> const& in,
     }
     for (int p : offenders) {
       if (p < 0 || p >= n) continue;
-      std::vector<T> offended = array;
+      std::vector<L> offended = array;
       std::size_t const at_p = static_cast<std::size_t>(p);
       if (with_next) {
-        // A descent at p - 1 .. p, or at 0 .. 1.
+        // The last of the order before the first: at p - 1 .. p, or at 0.
         offended[at_p] = p == 0 ? in.back() : in.front();
         if (p > 0) offended[at_p - 1] = in.back();
       } else {
@@ -519,80 +524,59 @@ std::vector<std::vector<T>> scan_arrays(std::vector<T> const& in,
   return arrays;
 }
 
-// The kernel as built and in the copy the processor runs (that for AVX2
-// where it has it), from a few starts, against the loop over the relation
-// itself, on arrays that stand in `r` to the item and on the same with an
-// offender.
-template <relation r, typename Comp, typename T, typename Item>
-void expect_copies_as_the_loop(Item const& item, T element_item) {
-  using Array = pelvarin_test::plain_array<T, Comp>;
-  using Scan =
-      bool (*)(Array const&, std::ptrdiff_t, std::ptrdiff_t, Item const&);
-  std::pair<char const*, Scan> const copies[] = {
-      {"as built",
-       &detail::every_position_in_copy<detail::as_built, r, Array, Item>},
-      {"as run",
-       &detail::every_position_in_copy<detail::as_run, r, Array, Item>}};
-  std::vector<T> const values = palette<T>();
-  std::vector<T> in = standing<r, Comp>(values, element_item, true);
-  std::vector<T> const out = standing<r, Comp>(values, element_item, false);
-  if (in.empty() || out.empty()) return;
-  std::sort(in.begin(), in.end(), Comp{});
+template <relation r, typename L>
+bool as_run(void const* first, std::ptrdiff_t count, L item) {
+  return detail::run_fastest<L, &detail::lanes_hold<detail::as_built, r, L>,
+                             &detail::lanes_hold<detail::for_avx2, r, L>>(
+      first, count, item);
+}
+
+// For the lanes of type L, item `item`: the kernel from a few starts
+// against the loop over the relation itself.
+template <relation r, typename L>
+void expect_kernel_as_the_loop(std::vector<L> const& values, L item) {
+  std::vector<L> in;
+  std::vector<L> out;
+  for (L value : values) (stands<r>(value, item) ? in : out).push_back(value);
+  if (in.empty() || (out.empty() && !detail::with_next<r>)) return;
   int failures = 0;
-  for (std::vector<T> const& array :
-       scan_arrays(in, out, detail::with_next<r>)) {
-    Array const plain{const_cast<T*>(array.data()),
-                      static_cast<std::ptrdiff_t>(array.size()),
-                      {},
-                      {}};
-    std::ptrdiff_t const last =
-        detail::with_next<r> ? plain.count - 1 : plain.count;
+  for (std::vector<L> const& array : scan_arrays(in, out, r)) {
+    std::ptrdiff_t const n = static_cast<std::ptrdiff_t>(array.size());
+    std::ptrdiff_t const last = detail::with_next<r> ? n - 1 : n;
     for (std::ptrdiff_t from = 0; from <= 3 && from <= last; ++from) {
       bool expected = true;
-      for (std::ptrdiff_t k = from; k < last; ++k)
-        expected = expected && detail::holds<r>(plain, k, item);
-      for (auto const& [copy, scan] : copies) {
-        bool const result = scan(plain, from, last - from, item);
-        if (result != expected)
-          report(copy, r, array.size(), from, result, failures);
+      for (std::ptrdiff_t k = from; k < last; ++k) {
+        L const other =
+            detail::with_next<r> ? at(array, static_cast<int>(k + 1)) : item;
+        expected = expected &&
+                   detail::lane_holds<r>(at(array, static_cast<int>(k)), other);
       }
+      bool const result = as_run<r>(array.data() + from, last - from, item);
+      if (result != expected) report(r, array.size(), from, result, failures);
     }
   }
 }
 
-// Each relation as the kernels ask it, in the ascending order; the
-// descending one asks them mirrored, which the mirrored descent and "less"
-// show.  An int item compares with the elements in their common type: as an
-// element where that is T, by its value otherwise.
-template <typename T>
-void expect_every_relation_as_the_loop(T item) {
-  using Pelvarin::default_order;
-  expect_copies_as_the_loop<relation::not_above_next, default_order>(
-      detail::no_item{}, item);
-  expect_copies_as_the_loop<relation::less, default_order>(item, item);
-  expect_copies_as_the_loop<relation::not_less, default_order>(item, item);
-  expect_copies_as_the_loop<relation::greater, default_order>(item, item);
-  expect_copies_as_the_loop<relation::not_greater, default_order>(item, item);
-  expect_copies_as_the_loop<relation::equivalent, default_order>(item, item);
-  expect_copies_as_the_loop<relation::not_above_next, std::greater<>>(
-      detail::no_item{}, item);
-  expect_copies_as_the_loop<relation::less, std::greater<>>(item, item);
-  expect_copies_as_the_loop<relation::less, default_order>(0, T(0));
-}
-
-// The scan kernels are compiled for the lanes that the element types are
-// read as, and long double takes the form without them.  (PredicatesOfType
-// calls them through every element type.)
 template <typename T>
 class ScanKernelsOfType : public testing::Test {};
 
-TYPED_TEST_SUITE(ScanKernelsOfType, pelvarin_test::LaneTypes,
+// The lanes themselves: every other element type is read as one of them.
+using ScanLaneTypes =
+    testing::Types<std::int8_t, std::uint8_t, std::int16_t, std::uint16_t,
+                   std::int32_t, std::uint32_t, std::int64_t, std::uint64_t,
+                   float, double>;
+
+TYPED_TEST_SUITE(ScanKernelsOfType, ScanLaneTypes,
                  pelvarin_test::KernelTypeNames);
 
 TYPED_TEST(ScanKernelsOfType, AnswerAsTheLoopOverTheirRelation) {
   std::vector<TypeParam> const values = palette<TypeParam>();
-  for (std::size_t k : {std::size_t{1}, values.size() / 2})
-    expect_every_relation_as_the_loop(values[k]);
+  for (std::size_t k : {std::size_t{1}, values.size() / 2}) {
+    TypeParam const item = values[k];
+    expect_kernel_as_the_loop<relation::not_below_next>(values, item);
+    expect_kernel_as_the_loop<relation::not_greater>(values, item);
+    expect_kernel_as_the_loop<relation::equivalent>(values, item);
+  }
 }
 
 }  // namespace
