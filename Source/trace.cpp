@@ -34,7 +34,7 @@
 #include <unistd.h>
 #endif
 
-namespace Pelvarin::tracing {
+namespace pelvarin_commands::tracing {
 
 // ---------------------------------------------------------------------------
 // The element type
@@ -457,35 +457,35 @@ class segmenter final : public observer {
 traced_search const traced_searches[8] = {
     {"min_index_in_of_2i", 2, false,
      [](std::vector<element> const& a, element const& x) {
-       return min_index_in_of_2i(a, x);
+       return Pelvarin::min_index_in_of_2i(a, x);
      }},
     {"min_index_in_of_2r", 2, false,
      [](std::vector<element> const& a, element const& x) {
-       return min_index_in_of_2r(a, x);
+       return Pelvarin::min_index_in_of_2r(a, x);
      }},
     {"index_in_of_1i", 1, false,
      [](std::vector<element> const& a, element const& x) {
-       return index_in_of_1i(a, x);
+       return Pelvarin::index_in_of_1i(a, x);
      }},
     {"index_in_of_1r", 1, false,
      [](std::vector<element> const& a, element const& x) {
-       return index_in_of_1r(a, x);
+       return Pelvarin::index_in_of_1r(a, x);
      }},
     {"has_2i", 2, true,
      [](std::vector<element> const& a, element const& x) {
-       return static_cast<int>(has_2i(a, x));
+       return static_cast<int>(Pelvarin::has_2i(a, x));
      }},
     {"has_2r", 2, true,
      [](std::vector<element> const& a, element const& x) {
-       return static_cast<int>(has_2r(a, x));
+       return static_cast<int>(Pelvarin::has_2r(a, x));
      }},
     {"has_1i", 1, true,
      [](std::vector<element> const& a, element const& x) {
-       return static_cast<int>(has_1i(a, x));
+       return static_cast<int>(Pelvarin::has_1i(a, x));
      }},
     {"has_1r", 1, true,
      [](std::vector<element> const& a, element const& x) {
-       return static_cast<int>(has_1r(a, x));
+       return static_cast<int>(Pelvarin::has_1r(a, x));
      }},
 };
 
@@ -676,7 +676,8 @@ std::string range_text(int family, int left, int right) {
 
 std::string answer_text(search_trace const& trace) {
   if (trace.membership) return trace.answer != 0 ? "found" : "not found";
-  if (trace.answer == not_found) return number(trace.answer) + " (not found)";
+  if (trace.answer == Pelvarin::not_found)
+    return number(trace.answer) + " (not found)";
   return number(trace.answer);
 }
 
@@ -1174,24 +1175,8 @@ bool array_and_item(trace_request const& request, std::vector<long>& values,
     item = request.item;
     return true;
   }
-  try {
-    values.assign(static_cast<std::size_t>(request.size), 0);
-  } catch (std::bad_alloc const&) {
-    values.clear();
-  } catch (std::length_error const&) {
-    values.clear();
-  }
-  if (values.size() != static_cast<std::size_t>(request.size)) {
-    std::fprintf(stderr,
-                 "search_trace: cannot allocate an array of %d elements\n",
-                 request.size);
+  if (!sorted_array(values, request.size, checked_operations, "search_trace"))
     return false;
-  }
-  // search_tester's calls, in its order.
-  init_random(values);
-  gapsort(values);
-  init_random(values);
-  quicksort(values);
   long const drawn = random_item();
   item = request.item_given ? request.item : drawn;
   return true;
@@ -1208,12 +1193,7 @@ int run_text_trace(std::ostream& out, std::vector<long> const& values,
     write(trace);
     out.flush();
   });
-  out.flush();
-  if (!out) {
-    std::fprintf(stderr, "search_trace: cannot write to standard output\n");
-    return 1;
-  }
-  return 0;
+  return status_of_output(out, "search_trace");
 }
 
 int run_svg_trace(std::string const& path, std::vector<long> const& values,
@@ -1255,4 +1235,4 @@ bool colour_for_standard_output() {
 #endif
 }
 
-}  // namespace Pelvarin::tracing
+}  // namespace pelvarin_commands::tracing

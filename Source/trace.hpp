@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Pelvarin::tracing {
+namespace pelvarin_commands::tracing {
 
 // The position that a comparison gives for the item.
 constexpr int item_position = -1;
@@ -209,6 +209,6 @@ int run_svg_trace(std::string const& path, std::vector<long> const& values,
 // when the console takes ANSI colour sequences.
 bool colour_for_standard_output();
 
-}  // namespace Pelvarin::tracing
+}  // namespace pelvarin_commands::tracing
 
 #endif  // PELVARIN_TRACE_INCLUDED

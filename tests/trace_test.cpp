@@ -19,11 +19,11 @@
 
 namespace {
 
-using namespace Pelvarin::tracing;
+using namespace pelvarin_commands::tracing;
 
 }  // namespace
 
-namespace Pelvarin::tracing {
+namespace pelvarin_commands::tracing {
 // A comparison as a failed expectation prints it.
 void PrintTo(comparison const& c, std::ostream* os) {
   char const* const signs[] = {"<", ">", "=="};
@@ -34,11 +34,11 @@ void PrintTo(comparison const& c, std::ostream* os) {
   *os << side(c.left) << ' ' << signs[static_cast<int>(c.how)] << ' '
       << side(c.right) << (c.result ? ": yes" : ": no");
 }
-}  // namespace Pelvarin::tracing
+}  // namespace pelvarin_commands::tracing
 
 namespace {
 
-using namespace Pelvarin::tracing;
+using namespace pelvarin_commands::tracing;
 
 std::vector<search_trace> traces_of(std::vector<long> const& values,
                                     long item) {
@@ -125,10 +125,12 @@ std::vector<std::string> const half_open_invariant = {
 // The answer of the search named `label` on plain longs, from the command's
 // table of searches (membership as 1 or 0).
 int command_answer(char const* label, std::vector<long> const& a, long item) {
-  for (Pelvarin::membership_search const& entry : Pelvarin::membership_searches)
+  for (pelvarin_commands::membership_search<long> const& entry :
+       pelvarin_commands::membership_searches<long>)
     if (std::string(entry.label) == label)
       return static_cast<int>(entry.search(a, item));
-  for (Pelvarin::position_search const& entry : Pelvarin::position_searches)
+  for (pelvarin_commands::position_search<long> const& entry :
+       pelvarin_commands::position_searches<long>)
     if (std::string(entry.label) == label) return entry.search(a, item);
   ADD_FAILURE() << "no search " << label << " in the command's table";
   return 0;
@@ -314,7 +316,7 @@ TEST(Trace, AgreesWithTheSearchesAndTheInvariantOnEverySmallSortedArray) {
 
 TEST(Trace, AgreesOnTheCommandsArrays) {
   for (int size : {1, 7, 60, 1000}) {
-    Pelvarin::tracing::trace_request request;
+    pelvarin_commands::tracing::trace_request request;
     request.size = size;
     request.item_given = false;
     std::vector<long> values;
@@ -335,10 +337,11 @@ TEST(Trace, AgreesOnTheCommandsArrays) {
 TEST(Trace, SearchesAreTheCommandsInItsRunOrder) {
   std::vector<std::string> command_order;
   std::vector<int> command_family;
-  Pelvarin::for_each_search_in_run_order([&](auto const& entry) {
+  pelvarin_commands::for_each_search_in_run_order([&](auto const& entry) {
     command_order.push_back(entry.label);
     using Entry = std::decay_t<decltype(entry)>;
-    if constexpr (std::is_same_v<Entry, Pelvarin::position_search>)
+    if constexpr (std::is_same_v<Entry,
+                                 pelvarin_commands::position_search<long>>)
       command_family.push_back(entry.family);
     else
       command_family.push_back(0);
