@@ -160,7 +160,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
   EXPECT_EQ(trace.answer, model_answer(trace, a, item));
   EXPECT_EQ(trace.answer, command_answer(trace.label, a, item));
 
-  EXPECT_EQ(trace.entry.text, "sorted(array)");
+  EXPECT_EQ(trace.entry.rule->text, "sorted(array)");
   EXPECT_TRUE(trace.entry.holds);
   EXPECT_EQ(in_any_order(comparisons_of(trace.entry.reads)),
             sorted_reads(a, 0, n - 1));
@@ -189,7 +189,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
         closed ? closed_invariant : half_open_invariant;
     ASSERT_EQ(at_step.invariant.size(), texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k) {
-      EXPECT_EQ(at_step.invariant[k].text, texts[k]);
+      EXPECT_EQ(at_step.invariant[k].rule->text, texts[k]);
       EXPECT_TRUE(at_step.invariant[k].holds) << texts[k];
       if (k < 3) {
         EXPECT_TRUE(at_step.invariant[k].reads.empty()) << texts[k];
@@ -211,9 +211,9 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
       ++probes;
       int const mid = left + (right - left) / 2;
       ASSERT_EQ(at_step.mid, mid);
-      EXPECT_EQ(at_step.after.front().text, closed
-                                                ? "left <= mid && mid <= right"
-                                                : "left <= mid && mid < right");
+      EXPECT_EQ(at_step.after.front().rule->text,
+                closed ? "left <= mid && mid <= right"
+                       : "left <= mid && mid < right");
       EXPECT_TRUE(at_step.after.front().holds);
       std::vector<comparison> probe;
       int next_left = left;
@@ -242,7 +242,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
         // The probe that meets the item ends the search there.
         EXPECT_TRUE(last);
         ASSERT_EQ(at_step.after.size(), 2u);
-        EXPECT_EQ(at_step.after[1].text, "item == array[mid]");
+        EXPECT_EQ(at_step.after[1].rule->text, "item == array[mid]");
         EXPECT_TRUE(at_step.after[1].holds);
         EXPECT_EQ(comparisons_of(at_step.after[1].reads),
                   (std::vector<comparison>{
@@ -258,7 +258,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
       // The end: the empty range's check, and family 2's final test.
       EXPECT_TRUE(last);
       ASSERT_EQ(at_step.after.size(), 1u);
-      EXPECT_EQ(at_step.after[0].text,
+      EXPECT_EQ(at_step.after[0].rule->text,
                 closed ? "left == right + 1" : "left == right");
       EXPECT_TRUE(at_step.after[0].holds);
       std::vector<comparison> final_test;
@@ -348,7 +348,7 @@ TEST(Trace, SearchesAreTheCommandsInItsRunOrder) {
   });
   ASSERT_EQ(command_order.size(), 8u);
   for (std::size_t k = 0; k < 8; ++k) {
-    traced_search const& traced = traced_searches[k];
+    traced_search const& traced = traced_searches()[k];
     EXPECT_EQ(traced.label, command_order[k]);
     EXPECT_EQ(traced.membership, command_family[k] == 0) << traced.label;
     if (!traced.membership) {
@@ -373,7 +373,8 @@ TEST(Trace, ScansOfLargeArraysAreKeptAsRuns) {
     EXPECT_EQ(trace.answer, trace.membership ? 1 : 77777) << trace.label;
     for (step const& at_step : trace.steps)
       for (check const& made : at_step.invariant)
-        EXPECT_LE(made.reads.size(), 1u) << trace.label << ' ' << made.text;
+        EXPECT_LE(made.reads.size(), 1u)
+            << trace.label << ' ' << made.rule->text;
   }
 }
 
