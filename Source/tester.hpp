@@ -42,8 +42,8 @@ struct size_request {
 // is too large.
 size_request read_size(char const* argument);
 
-// The messages on standard error begin with the name of the program that
-// says them.
+// Below, `program` is the name that the program's messages on standard
+// error begin with.
 
 // Gives `array` `size` zero elements.  When that much memory cannot be had,
 // says so on standard error and returns false.
