@@ -14,8 +14,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  namespace tracing = Pelvarin::tracing;
-  Pelvarin::write_streams_in_binary();
+  namespace tracing = pelvarin_commands::tracing;
+  pelvarin_commands::write_streams_in_binary();
   tracing::trace_request const request = tracing::read_trace_arguments(
       std::vector<std::string>(argv + 1, argv + argc));
   switch (request.outcome) {

@@ -39,7 +39,7 @@ TEST_P(ArgumentError, GivesTheUsageAndStatusTwo) {
   EXPECT_EQ(got.status, 2);
   EXPECT_EQ(got.out, "");
   // One line that says what is wrong, then the usage message.
-  std::string const usage = Pelvarin::tracing::trace_usage;
+  std::string const usage = pelvarin_commands::tracing::trace_usage;
   ASSERT_GT(got.err.size(), usage.size());
   EXPECT_EQ(got.err.rfind("search_trace: ", 0), 0u) << got.err;
   EXPECT_EQ(got.err.find('\n'), got.err.size() - usage.size() - 1) << got.err;
@@ -61,7 +61,7 @@ TEST(Trace, HelpIsTheUsageOnStandardOutput) {
   Outcome const got = trace({"--help"});
   ASSERT_TRUE(got.exited) << describe(got);
   EXPECT_EQ(got.status, 0);
-  EXPECT_EQ(got.out, Pelvarin::tracing::trace_usage);
+  EXPECT_EQ(got.out, pelvarin_commands::tracing::trace_usage);
   EXPECT_EQ(got.err, "");
 }
 

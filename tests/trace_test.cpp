@@ -19,11 +19,11 @@
 
 namespace {
 
-using namespace Pelvarin::tracing;
+using namespace pelvarin_commands::tracing;
 
 }  // namespace
 
-namespace Pelvarin::tracing {
+namespace pelvarin_commands::tracing {
 // A comparison as a failed expectation prints it.
 void PrintTo(comparison const& c, std::ostream* os) {
   char const* const signs[] = {"<", ">", "=="};
@@ -34,11 +34,11 @@ void PrintTo(comparison const& c, std::ostream* os) {
   *os << side(c.left) << ' ' << signs[static_cast<int>(c.how)] << ' '
       << side(c.right) << (c.result ? ": yes" : ": no");
 }
-}  // namespace Pelvarin::tracing
+}  // namespace pelvarin_commands::tracing
 
 namespace {
 
-using namespace Pelvarin::tracing;
+using namespace pelvarin_commands::tracing;
 
 std::vector<search_trace> traces_of(std::vector<long> const& values,
                                     long item) {
@@ -125,10 +125,12 @@ std::vector<std::string> const half_open_invariant = {
 // The answer of the search named `label` on plain longs, from the command's
 // table of searches (membership as 1 or 0).
 int command_answer(char const* label, std::vector<long> const& a, long item) {
-  for (Pelvarin::membership_search const& entry : Pelvarin::membership_searches)
+  for (pelvarin_commands::membership_search<long> const& entry :
+       pelvarin_commands::membership_searches<long>)
     if (std::string(entry.label) == label)
       return static_cast<int>(entry.search(a, item));
-  for (Pelvarin::position_search const& entry : Pelvarin::position_searches)
+  for (pelvarin_commands::position_search<long> const& entry :
+       pelvarin_commands::position_searches<long>)
     if (std::string(entry.label) == label) return entry.search(a, item);
   ADD_FAILURE() << "no search " << label << " in the command's table";
   return 0;
@@ -158,7 +160,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
   EXPECT_EQ(trace.answer, model_answer(trace, a, item));
   EXPECT_EQ(trace.answer, command_answer(trace.label, a, item));
 
-  EXPECT_EQ(trace.entry.text, "sorted(array)");
+  EXPECT_EQ(trace.entry.rule->text, "sorted(array)");
   EXPECT_TRUE(trace.entry.holds);
   EXPECT_EQ(in_any_order(comparisons_of(trace.entry.reads)),
             sorted_reads(a, 0, n - 1));
@@ -187,7 +189,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
         closed ? closed_invariant : half_open_invariant;
     ASSERT_EQ(at_step.invariant.size(), texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k) {
-      EXPECT_EQ(at_step.invariant[k].text, texts[k]);
+      EXPECT_EQ(at_step.invariant[k].rule->text, texts[k]);
       EXPECT_TRUE(at_step.invariant[k].holds) << texts[k];
       if (k < 3) {
         EXPECT_TRUE(at_step.invariant[k].reads.empty()) << texts[k];
@@ -209,9 +211,9 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
       ++probes;
       int const mid = left + (right - left) / 2;
       ASSERT_EQ(at_step.mid, mid);
-      EXPECT_EQ(at_step.after.front().text, closed
-                                                ? "left <= mid && mid <= right"
-                                                : "left <= mid && mid < right");
+      EXPECT_EQ(at_step.after.front().rule->text,
+                closed ? "left <= mid && mid <= right"
+                       : "left <= mid && mid < right");
       EXPECT_TRUE(at_step.after.front().holds);
       std::vector<comparison> probe;
       int next_left = left;
@@ -240,7 +242,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
         // The probe that meets the item ends the search there.
         EXPECT_TRUE(last);
         ASSERT_EQ(at_step.after.size(), 2u);
-        EXPECT_EQ(at_step.after[1].text, "item == array[mid]");
+        EXPECT_EQ(at_step.after[1].rule->text, "item == array[mid]");
         EXPECT_TRUE(at_step.after[1].holds);
         EXPECT_EQ(comparisons_of(at_step.after[1].reads),
                   (std::vector<comparison>{
@@ -256,7 +258,7 @@ void expect_trace_agrees(search_trace const& trace, std::vector<long> const& a,
       // The end: the empty range's check, and family 2's final test.
       EXPECT_TRUE(last);
       ASSERT_EQ(at_step.after.size(), 1u);
-      EXPECT_EQ(at_step.after[0].text,
+      EXPECT_EQ(at_step.after[0].rule->text,
                 closed ? "left == right + 1" : "left == right");
       EXPECT_TRUE(at_step.after[0].holds);
       std::vector<comparison> final_test;
@@ -314,7 +316,7 @@ TEST(Trace, AgreesWithTheSearchesAndTheInvariantOnEverySmallSortedArray) {
 
 TEST(Trace, AgreesOnTheCommandsArrays) {
   for (int size : {1, 7, 60, 1000}) {
-    Pelvarin::tracing::trace_request request;
+    pelvarin_commands::tracing::trace_request request;
     request.size = size;
     request.item_given = false;
     std::vector<long> values;
@@ -335,17 +337,18 @@ TEST(Trace, AgreesOnTheCommandsArrays) {
 TEST(Trace, SearchesAreTheCommandsInItsRunOrder) {
   std::vector<std::string> command_order;
   std::vector<int> command_family;
-  Pelvarin::for_each_search_in_run_order([&](auto const& entry) {
+  pelvarin_commands::for_each_search_in_run_order([&](auto const& entry) {
     command_order.push_back(entry.label);
     using Entry = std::decay_t<decltype(entry)>;
-    if constexpr (std::is_same_v<Entry, Pelvarin::position_search>)
+    if constexpr (std::is_same_v<Entry,
+                                 pelvarin_commands::position_search<long>>)
       command_family.push_back(entry.family);
     else
       command_family.push_back(0);
   });
   ASSERT_EQ(command_order.size(), 8u);
   for (std::size_t k = 0; k < 8; ++k) {
-    traced_search const& traced = traced_searches[k];
+    traced_search const& traced = traced_searches()[k];
     EXPECT_EQ(traced.label, command_order[k]);
     EXPECT_EQ(traced.membership, command_family[k] == 0) << traced.label;
     if (!traced.membership) {
@@ -370,7 +373,8 @@ TEST(Trace, ScansOfLargeArraysAreKeptAsRuns) {
     EXPECT_EQ(trace.answer, trace.membership ? 1 : 77777) << trace.label;
     for (step const& at_step : trace.steps)
       for (check const& made : at_step.invariant)
-        EXPECT_LE(made.reads.size(), 1u) << trace.label << ' ' << made.text;
+        EXPECT_LE(made.reads.size(), 1u)
+            << trace.label << ' ' << made.rule->text;
   }
 }
 
