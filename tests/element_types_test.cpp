@@ -63,11 +63,26 @@ void expect_searches_agree(std::vector<T> const& array, Item const& item) {
       EXPECT_EQ(hit, not_found);
     }
   }
+  EXPECT_EQ(lower_bound_2r(array, item), e.low);
+  EXPECT_EQ(lower_bound_2i(array, item), e.low);
+  EXPECT_EQ(lower_bound_between_2r(array, item, 0, size), e.low);
+  EXPECT_EQ(upper_bound_2r(array, item), e.high);
+  EXPECT_EQ(upper_bound_2i(array, item), e.high);
+  EXPECT_EQ(upper_bound_between_2r(array, item, 0, size), e.high);
+  EXPECT_EQ(equal_range_2i(array, item), std::make_pair(e.low, e.high));
   EXPECT_TRUE(less_before(array, item, e.low));
   EXPECT_TRUE(greater_after(array, item, e.high - 1));
   EXPECT_TRUE(greaterequal_from(array, item, e.low));
   if (e.low > 0) {
     EXPECT_FALSE(greaterequal_from(array, item, e.low - 1));
+  }
+  EXPECT_TRUE(lessequal_before(array, item, e.high));
+  EXPECT_TRUE(greater_from(array, item, e.high));
+  if (e.high < size) {
+    EXPECT_FALSE(lessequal_before(array, item, e.high + 1));
+  }
+  if (e.high > 0) {
+    EXPECT_FALSE(greater_from(array, item, e.high - 1));
   }
 }
 
@@ -89,6 +104,12 @@ void expect_absent(std::vector<T> const& array, Item const& item) {
   EXPECT_EQ(min_index_in_of_2r(array, item), not_found);
   EXPECT_EQ(min_index_in_of_2i(array, item), not_found);
   EXPECT_EQ(min_index_in_of_between_2r(array, item, 0, size), not_found);
+  // Both bounds are where the item would go.
+  int const lower = lower_bound_2i(array, item);
+  EXPECT_EQ(lower_bound_2r(array, item), lower);
+  EXPECT_EQ(upper_bound_2r(array, item), lower);
+  EXPECT_EQ(upper_bound_2i(array, item), lower);
+  EXPECT_EQ(equal_range_2i(array, item), std::make_pair(lower, lower));
 }
 
 TEST(ElementTypes, ItemsAreComparedAsTheyAre) {
@@ -100,16 +121,26 @@ TEST(ElementTypes, ItemsAreComparedAsTheyAre) {
   EXPECT_TRUE(greater_after(longs, 2.5, 1));
   EXPECT_FALSE(greater_after(longs, 2.5, 0));
   EXPECT_TRUE(greaterequal_from(longs, 2.5, 2));
+  EXPECT_TRUE(lessequal_before(longs, 2.5, 2));
+  EXPECT_FALSE(lessequal_before(longs, 2.5, 3));
+  EXPECT_TRUE(greater_from(longs, 2.5, 2));
+  EXPECT_FALSE(greater_from(longs, 2.5, 1));
+  EXPECT_EQ(equal_range_2i(longs, 2.5), std::make_pair(2, 2));
 
   std::vector<int> const ints{1, 2, 3};
   long long const beyond_int = 4294967298LL;  // 2^32 + 2, not 2
   expect_absent(ints, beyond_int);
   EXPECT_TRUE(less_before(ints, beyond_int, 3));
+  EXPECT_EQ(lower_bound_2i(ints, beyond_int), 3);
+  EXPECT_EQ(upper_bound_2r(ints, -beyond_int), 0);
 
   // An integer of the other signedness by its value: -1 is no 4294967295u.
   std::vector<unsigned> const unsigneds{0u, 1u, 4294967295u};
   expect_absent(unsigneds, -1);
   EXPECT_TRUE(greaterequal_from(unsigneds, -1, 0));
+  EXPECT_TRUE(greater_from(unsigneds, -1, 0));
+  EXPECT_EQ(equal_range_2i(unsigneds, -1), std::make_pair(0, 0));
+  EXPECT_EQ(upper_bound_2i(unsigneds, 4294967295LL), 3);
   EXPECT_TRUE(has_2i(unsigneds, 1));
   EXPECT_EQ(min_index_in_of_2i(unsigneds, 4294967295LL), 2);
 }
@@ -148,9 +179,21 @@ TEST(ElementTypes, FormsThatNameTheElementType) {
   EXPECT_EQ(min_index_in_of_2i<long>(values, 3), 2);
   EXPECT_TRUE(has_between_2r<long>({1, 2, 3}, 2, 0, 3));
   EXPECT_TRUE(has_1i<long>({5}, 5));
+  EXPECT_TRUE(lessequal_before<long>(values, 3, 3));
+  EXPECT_TRUE(greater_from<long>(values, 2, 2));
+  EXPECT_EQ(lower_bound_between_2r<long>(values, 2, 0, 3), 1);
+  EXPECT_EQ(lower_bound_2r<long>(values, 2), 1);
+  EXPECT_EQ(lower_bound_2i<long>({1, 2, 2, 3}, 2), 1);
+  EXPECT_EQ(upper_bound_between_2r<long>(values, 2, 0, 3), 2);
+  EXPECT_EQ(upper_bound_2r<long>({1, 2, 2, 3}, 2), 3);
+  EXPECT_EQ(upper_bound_2i<long>(values, 2), 2);
+  EXPECT_EQ(equal_range_2i<long>({1, 2, 2, 3}, 2), std::make_pair(1, 3));
   // A pointer to a named form has the parameters it always had.
   bool (*const search)(std::vector<long> const&, long const&) = has_2i<long>;
   EXPECT_TRUE(search(values, 1));
+  std::pair<int, int> (*const range)(std::vector<long> const&, long const&) =
+      equal_range_2i<long>;
+  EXPECT_EQ(range(values, 3), std::make_pair(2, 3));
   void (*const sort)(std::vector<long>&) = quicksort<long>;
   sort(values);
   void (*const raw_sort)(int*, int) = quicksort_old;
@@ -174,6 +217,8 @@ TEST(ElementTypes, ProjectionToAMember) {
   EXPECT_TRUE(has_2i(people, 41, {}, &Person::age));
   EXPECT_EQ(min_index_in_of_2i(people, 52, {}, &Person::age), 2);
   EXPECT_FALSE(has_1i(people, 40, {}, &Person::age));
+  EXPECT_EQ(equal_range_2i(people, 41, {}, &Person::age), std::make_pair(1, 2));
+  EXPECT_EQ(upper_bound_2r(people, 40, {}, &Person::age), 1);
   gapsort(people, std::greater<>{}, &Person::name);
   EXPECT_EQ(people.front().name, "cleo");
   EXPECT_TRUE(sorted(people, std::greater<>{}, &Person::name));
@@ -284,6 +329,14 @@ TEST(ElementTypes, VectorOfBoolPredicatesAnswerAsTheirDefinitions) {
         EXPECT_EQ(greaterequal_from(bits, item, bound),
                   std::none_of(from, bits.end(),
                                [item](bool x) { return x < item; }));
+        if (bound >= 0) {
+          EXPECT_EQ(lessequal_before(bits, item, bound),
+                    std::none_of(bits.begin(), from,
+                                 [item](bool x) { return x > item; }));
+        }
+        EXPECT_EQ(
+            greater_from(bits, item, bound),
+            std::all_of(from, bits.end(), [item](bool x) { return x > item; }));
       }
     }
   }

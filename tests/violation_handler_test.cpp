@@ -267,6 +267,20 @@ TEST(Handler, SearchesAndPredicatesLeaveTheirArrayAsItWas) {
        [&] { static_cast<void>(P::less_before(unsorted, item, 4)); }},
       {"-1 <= right",
        [&] { static_cast<void>(P::greaterequal_from(unsorted, item, -2)); }},
+      {"sorted(array)",
+       [&] { static_cast<void>(P::lower_bound_2r(unsorted, item)); }},
+      {"sorted(array)",
+       [&] { static_cast<void>(P::upper_bound_2i(unsorted, item)); }},
+      {"sorted(array)",
+       [&] { static_cast<void>(P::equal_range_2i(unsorted, item)); }},
+      {"lessequal_before(array, item, left)",
+       [&] {
+         static_cast<void>(P::upper_bound_between_2r(unsorted, item, 1, 1));
+       }},
+      {"left <= array.size()",
+       [&] { static_cast<void>(P::lessequal_before(unsorted, item, 4)); }},
+      {"-1 <= right",
+       [&] { static_cast<void>(P::greater_from(unsorted, item, -2)); }},
   };
   for (Read const& read : reads) {
     SCOPED_TRACE(read.text);

@@ -64,6 +64,7 @@ void every_operation() {
   static_cast<void>(Pelvarin::greaterequal_from(array, item, 1));
   static_cast<void>(Pelvarin::has_1r(array, item));
   static_cast<void>(Pelvarin::min_index_in_of_2i(array, item));
+  static_cast<void>(Pelvarin::equal_range_2i(array, item));
   Pelvarin::gapsort(array);
   Pelvarin::quicksort(array);
 }
