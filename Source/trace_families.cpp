@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace pelvarin_commands::tracing {
 
