@@ -1,7 +1,8 @@
 // The parts of the search_trace command, kept apart from main() so that its
 // tests use the very same code.  Each part does one thing:
 //   trace_families.cpp  each family of searches described once: its checks,
-//                       when a range is empty, how a probe leads on;
+//                       when a range is empty, how a probe leads on; and
+//                       the searches traced, each by the walks it makes;
 //   trace_record.cpp    an element type that reports every comparison the
 //                       toolkit makes with it, and the trace of each search
 //                       put together from them, following its family;
@@ -98,8 +99,8 @@ std::vector<comparison> comparisons_of(std::vector<comparison_run> const& runs);
 
 // ---------------------------------------------------------------------------
 // The families (trace_families.cpp): how the searches of each go, in the
-// toolkit's order.  The recorder follows a search by its family's
-// description; the text and the picture show it by the same one.
+// toolkit's order.  The recorder follows each walk of a search by its
+// family's description; the text and the picture show it by the same one.
 // ---------------------------------------------------------------------------
 
 // The numbers that a range's checks are about.
@@ -184,6 +185,55 @@ extern check_rule const sorted_check;
 
 extern family_rules const closed_range;     // family 1
 extern family_rules const half_open_range;  // family 2
+// Family 2's walk under the upper bound's invariant: nothing below `left`
+// greater than the item, everything from `right` on greater.
+extern family_rules const upper_bound_range;
+
+// ---------------------------------------------------------------------------
+// The searches traced (trace_families.cpp)
+// ---------------------------------------------------------------------------
+
+// One bisection of the whole array, as its family describes it.  A bound's
+// walk leaves out the family's final test: where it ends is its answer.
+struct walk {
+  family_rules const* rules;
+  bool makes_final_test;  // its family's, when the family has one
+  char const* name;       // "lower bound": shown when a search makes several
+  // The final test that this walk makes, or null.
+  reading const* final_test() const {
+    return makes_final_test && rules->final_test ? &*rules->final_test
+                                                 : nullptr;
+  }
+};
+
+// A search over traced elements: sorted(array), then its walks in order.
+// It answers with one number (membership: 1 or 0), or one per walk.
+struct traced_search {
+  char const* label;
+  int family;
+  bool membership;
+  std::vector<walk> walks;
+  std::function<std::vector<int>(std::vector<element> const& array,
+                                 element const& item)>
+      run;
+};
+
+// Searches that the command traces together, and what the marks of a row
+// mean in them: the lines of the text's legend after "rows: ", and the
+// picture's key to its two coloured regions.
+struct search_set {
+  std::vector<traced_search> searches;
+  char const* legend;
+  char const* below_key;
+  char const* past_key;
+};
+
+// The command's eight searches, from its tables, in the order it runs them.
+search_set const& command_searches();
+
+// The bounds: lower_bound_2r, lower_bound_2i, upper_bound_2r, upper_bound_2i
+// and equal_range_2i.
+search_set const& bound_searches();
 
 // ---------------------------------------------------------------------------
 // The trace of a search (trace_record.cpp): numbers only
@@ -213,43 +263,34 @@ struct step {
   std::vector<comparison> compared;
 };
 
+// The ranges of one walk, in order.
+struct walk_trace {
+  walk const* route = nullptr;
+  std::vector<step> steps;
+};
+
 // The trace of one search call.
 struct search_trace {
-  char const* label = "";
+  traced_search const* search = nullptr;
   long item = 0;
-  int family = 1;  // 1: closed range, three-way; 2: half-open, two-way
-  bool membership = false;
-  family_rules const* rules = nullptr;
   check entry;  // sorted_check
-  std::vector<step> steps;
+  std::vector<walk_trace> walks;
   // Comparisons that fit nowhere in the search as described; none when the
   // toolkit behaves as its contracts say.
   std::vector<comparison> unplaced;
-  bool returned = false;  // false: a check failed
-  int answer = 0;         // what the call returned (membership: 1 or 0)
+  bool returned = false;    // false: a check failed
+  std::vector<int> answer;  // what the call returned
 };
-
-// A search over traced elements.
-struct traced_search {
-  char const* label;
-  int family;
-  bool membership;
-  family_rules const* rules;
-  std::function<int(std::vector<element> const& array, element const& item)>
-      run;
-};
-
-// The command's eight searches, from its tables, in the order it runs them.
-std::vector<traced_search> const& traced_searches();
 
 using trace_handler = std::function<void(search_trace const&)>;
 
-// Runs the traced searches for `item` in `values` and hands each search's
+// Runs the searches of `set` for `item` in `values` and hands each search's
 // trace to `done` when the search returns.  When a check fails, hands the
 // trace so far to `failed` first, before the toolkit stops the process.
 // `values` need not be sorted: that is what the checks see.
-void trace_searches(std::vector<long> const& values, long item,
-                    trace_handler const& done, trace_handler const& failed);
+void trace_searches(search_set const& set, std::vector<long> const& values,
+                    long item, trace_handler const& done,
+                    trace_handler const& failed);
 
 // ---------------------------------------------------------------------------
 // The words that the text and the picture share (trace_words.cpp)
@@ -273,7 +314,11 @@ lead const& lead_of(family_rules const& rules, step const& at, std::size_t k);
 std::string new_range_rule(lead const& next);
 std::string new_range_value(lead const& next, int mid);
 
-// "found", "not found", a position or "-1 (not found)".
+// "walk to the lower bound".
+std::string walk_title(walk const& route);
+
+// "found", "not found", a position, "-1 (not found)", or the two bounds
+// "(2, 5)".
 std::string answer_text(search_trace const& trace);
 
 // `text` in the ANSI colour `code` when `colour` is on.
@@ -292,9 +337,11 @@ struct text_style {
 // The array has a row under each probe up to this size.
 constexpr std::size_t rows_up_to = 60;
 
-// The array line, the item line and, with rows, what a row's marks mean.
-void write_text_header(std::ostream& out, std::vector<long> const& values,
-                       long item, text_style style);
+// The array line, the item line and, with rows, what a row's marks mean in
+// the searches of `set`.
+void write_text_header(std::ostream& out, search_set const& set,
+                       std::vector<long> const& values, long item,
+                       text_style style);
 
 // One search: each check with the positions it read and its result, each
 // probe with left, right, mid and the comparisons made, and the answer.
@@ -312,9 +359,10 @@ void write_ruler(std::ostream& out, std::size_t size);
 void write_row(std::ostream& out, family_rules const& rules, step const& at,
                std::size_t size, bool colour);
 
-// The traces as an SVG picture: a row per range, the regions in colour, mid
-// marked, the checks' results beside each row.
-void write_svg(std::ostream& out, std::vector<search_trace> const& traces,
+// The traces of searches of `set` as an SVG picture: a row per range, the
+// regions in colour, mid marked, the checks' results beside each row.
+void write_svg(std::ostream& out, search_set const& set,
+               std::vector<search_trace> const& traces,
                std::vector<long> const& values, long item);
 
 // ---------------------------------------------------------------------------
@@ -326,6 +374,7 @@ struct trace_request {
   enum class verdict { trace, help, wrong } outcome = verdict::wrong;
   std::string wrong;     // what is wrong, for verdict::wrong
   std::string svg_file;  // empty: the text trace on standard output
+  bool bounds = false;   // the bounds, else the command's eight searches
   bool given_values = false;
   int size = 0;              // the array of search_tester `size`, or
   std::vector<long> values;  // these values, with --array
@@ -346,16 +395,20 @@ extern char const trace_usage[];
 bool array_and_item(trace_request const& request, std::vector<long>& values,
                     long& item);
 
-// Traces the searches and writes the text to `out` (flushed before a
-// failing check stops the process).  The exit status: 0, or 1 after saying
-// on standard error that `out` could not be written.
-int run_text_trace(std::ostream& out, std::vector<long> const& values,
-                   long item, text_style style);
+// The searches that `request` asks for.
+search_set const& searches_of(trace_request const& request);
+
+// Traces the searches of `set` and writes the text to `out` (flushed before
+// a failing check stops the process).  The exit status: 0, or 1 after
+// saying on standard error that `out` could not be written.
+int run_text_trace(std::ostream& out, search_set const& set,
+                   std::vector<long> const& values, long item,
+                   text_style style);
 
 // The same, written as SVG to the file `path` (written before a failing
 // check stops the process, showing the checks up to it).
-int run_svg_trace(std::string const& path, std::vector<long> const& values,
-                  long item);
+int run_svg_trace(std::string const& path, search_set const& set,
+                  std::vector<long> const& values, long item);
 
 // Whether standard output is a terminal that colours are for: a terminal,
 // with NO_COLOR unset or empty and TERM other than "dumb".  On Windows also

@@ -31,12 +31,14 @@
 namespace pelvarin_commands::tracing {
 
 char const trace_usage[] =
-    "usage: search_trace [--svg FILE] N [ITEM]\n"
-    "       search_trace [--svg FILE] --array \"VALUE...\" ITEM\n"
+    "usage: search_trace [--bounds] [--svg FILE] N [ITEM]\n"
+    "       search_trace [--bounds] [--svg FILE] --array \"VALUE...\" ITEM\n"
     "Traces the eight searches of search_tester N for ITEM (without ITEM, for\n"
     "the item it draws) in its array, or in the given values: every probe,\n"
     "and every check of the invariant with the positions it reads.  With\n"
-    "--svg, writes the trace as an SVG picture to FILE instead.\n";
+    "--bounds, traces lower_bound_2r, lower_bound_2i, upper_bound_2r,\n"
+    "upper_bound_2i and equal_range_2i in their place.  With --svg, writes\n"
+    "the trace as an SVG picture to FILE instead of the text.\n";
 
 namespace {
 
@@ -68,6 +70,10 @@ trace_request read_trace_arguments(std::vector<std::string> const& arguments) {
     if (argument == "--help" || argument == "-h") {
       request.outcome = trace_request::verdict::help;
       return request;
+    }
+    if (argument == "--bounds") {
+      request.bounds = true;
+      continue;
     }
     if (argument == "--svg" || argument == "--array") {
       bool const is_svg = argument == "--svg";
@@ -142,33 +148,39 @@ bool array_and_item(trace_request const& request, std::vector<long>& values,
   return true;
 }
 
-int run_text_trace(std::ostream& out, std::vector<long> const& values,
-                   long item, text_style style) {
-  write_text_header(out, values, item, style);
+search_set const& searches_of(trace_request const& request) {
+  return request.bounds ? bound_searches() : command_searches();
+}
+
+int run_text_trace(std::ostream& out, search_set const& set,
+                   std::vector<long> const& values, long item,
+                   text_style style) {
+  write_text_header(out, set, values, item, style);
   auto const write = [&](search_trace const& trace) {
     out << '\n';
     write_text_search(out, trace, values, style);
   };
-  trace_searches(values, item, write, [&](search_trace const& trace) {
+  trace_searches(set, values, item, write, [&](search_trace const& trace) {
     write(trace);
     out.flush();
   });
   return status_of_output(out, "search_trace");
 }
 
-int run_svg_trace(std::string const& path, std::vector<long> const& values,
-                  long item) {
+int run_svg_trace(std::string const& path, search_set const& set,
+                  std::vector<long> const& values, long item) {
   std::vector<search_trace> traces;
   auto const write = [&](std::vector<search_trace> const& drawn) {
     std::ofstream file(path, std::ios::binary);
-    if (file) write_svg(file, drawn, values, item);
+    if (file) write_svg(file, set, drawn, values, item);
     file.close();
     if (!file)
       std::fprintf(stderr, "search_trace: cannot write %s\n", path.c_str());
     return static_cast<bool>(file);
   };
   trace_searches(
-      values, item, [&](search_trace const& trace) { traces.push_back(trace); },
+      set, values, item,
+      [&](search_trace const& trace) { traces.push_back(trace); },
       [&](search_trace const& trace) {
         std::vector<search_trace> so_far = traces;
         so_far.push_back(trace);

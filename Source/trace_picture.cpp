@@ -1,6 +1,6 @@
 // The trace drawn: the row of marks under each probe of the text, and the
-// SVG picture, a row per range.  Both mark each position of a range the same
-// way.
+// SVG picture, a row per range, under a title for each walk of a search that
+// makes several.  Both mark each position of a range the same way.
 
 #include "trace.hpp"
 
@@ -114,8 +114,11 @@ int text_width(std::string const& text) {
 // scale.
 class picture {
  public:
-  picture(std::vector<long> const& values, long item)
-      : values_(values), item_(item), size_(static_cast<int>(values.size())) {
+  picture(search_set const& set, std::vector<long> const& values, long item)
+      : set_(set),
+        values_(values),
+        item_(item),
+        size_(static_cast<int>(values.size())) {
     std::size_t widest = 1;
     for (long value : values) widest = (std::max)(widest, number(value).size());
     per_cell_ = size_ <= most_cells;
@@ -149,10 +152,9 @@ class picture {
       text(x + 16, y_ + 13, words, "");
       x += 16 + text_width(words) + 14;
     };
-    key(less_fill, "#888888", "less than the item");
+    key(less_fill, "#888888", set_.below_key);
     key(searched_fill, "#888888", "still searched");
-    key(greater_fill, "#888888",
-        "greater (closed range) or not less (half-open)");
+    key(greater_fill, "#888888", set_.past_key);
     key(searched_fill, "#000000", "mid");
     key(holds_fill, holds_fill, "check holds");
     key(fails_fill, fails_fill, "fails");
@@ -161,7 +163,9 @@ class picture {
   }
 
   void search(search_trace const& trace) {
-    std::string title = std::string(trace.label) + ": " + trace.rules->name;
+    traced_search const& search = *trace.search;
+    std::string title =
+        std::string(search.label) + ": " + search.walks.front().rules->name;
     if (trace.returned)
       title += " \xE2\x86\x92 " + answer_text(trace);
     else
@@ -184,7 +188,14 @@ class picture {
     }
     y_ += 12;
     entry_row(trace);
-    for (step const& at : trace.steps) step_row(trace, at);
+    for (walk_trace const& walked : trace.walks) {
+      if (search.walks.size() > 1) {
+        text(margin, y_ + 14, walk_title(*walked.route),
+             "font-style=\"italic\"");
+        y_ += 20;
+      }
+      for (step const& at : walked.steps) step_row(trace, walked, at);
+    }
   }
 
   void write(std::ostream& out) const {
@@ -289,8 +300,9 @@ class picture {
     y_ += row_height;
   }
 
-  void step_row(search_trace const& trace, step const& at) {
-    family_rules const& rules = *trace.rules;
+  void step_row(search_trace const& trace, walk_trace const& walked,
+                step const& at) {
+    family_rules const& rules = *walked.route->rules;
     row_label(range_text(rules, at.left, at.right));
     if (per_cell_) {
       for (int k = 0; k < size_; ++k) {
@@ -339,7 +351,8 @@ class picture {
       for (comparison const& made : at.compared)
         words += ": " + described(made, values_, item_) +
                  (made.result ? " yes" : " no");
-      if (trace.returned) words += arrow + answer_text(trace);
+      if (trace.returned && &walked == &trace.walks.back())
+        words += arrow + answer_text(trace);
     }
     bool const fails = words.find(" fails") != std::string::npos;
     text(text_x_, y_ + 15, words,
@@ -347,6 +360,7 @@ class picture {
     y_ += row_height;
   }
 
+  search_set const& set_;
   std::vector<long> const& values_;
   long const item_;
   int const size_;
@@ -363,9 +377,10 @@ class picture {
 
 }  // namespace
 
-void write_svg(std::ostream& out, std::vector<search_trace> const& traces,
+void write_svg(std::ostream& out, search_set const& set,
+               std::vector<search_trace> const& traces,
                std::vector<long> const& values, long item) {
-  picture drawing(values, item);
+  picture drawing(set, values, item);
   drawing.heading();
   for (search_trace const& trace : traces) drawing.search(trace);
   drawing.write(out);

@@ -1,11 +1,11 @@
 // The element type that reports each comparison, and the recorder that puts
 // a search's comparisons together into its checks and probes, following the
-// search's family: numbers only, which the text and the picture show.
+// family of each walk it makes: numbers only, which the text and the picture
+// show.
 
-#include "tester.hpp"
 #include "trace.hpp"
 
-#include <type_traits>
+#include <utility>
 
 namespace pelvarin_commands::tracing {
 
@@ -137,17 +137,17 @@ bool is_read_by(reading const& reads, comparison const& made,
 // Putting the comparisons together into checks and probes
 // ---------------------------------------------------------------------------
 
-// Follows one search through the comparisons it makes, by its family's
-// description.  Each check that reads elements reads one kind of comparison
-// and the checks come in a fixed order; where two neighbouring checks read
-// the same kind, the positions tell them apart: a scan reads no position
-// twice, and of the half-open family's two scans against the item, one reads
-// below `left`, the other from `right` on.  The ranges follow from the
-// probes' positions and results.
+// Follows one search through the comparisons it makes, walk after walk, by
+// each walk's family description.  Each check that reads elements reads one
+// kind of comparison and the checks come in a fixed order; where two
+// neighbouring checks read the same kind, the positions tell them apart: a
+// scan reads no position twice, and of a half-open walk's two scans against
+// the item, one reads below `left`, the other from `right` on.  The ranges
+// follow from the probes' positions and results.
 class recorder final : public observer {
  public:
   recorder(search_trace& trace, int size, trace_handler const& failed)
-      : trace_(trace), rules_(*trace.rules), size_(size), failed_(failed) {
+      : trace_(trace), size_(size), failed_(failed) {
     trace_.entry.rule = &sorted_check;
   }
 
@@ -163,11 +163,11 @@ class recorder final : public observer {
 
   // The search returned `answer`: the checks it made after its last
   // comparison read no element.
-  void finish(int answer) {
+  void finish(std::vector<int> answer) {
     while (close()) {
     }
     trace_.returned = true;
-    trace_.answer = answer;
+    trace_.answer = std::move(answer);
   }
 
  private:
@@ -175,11 +175,13 @@ class recorder final : public observer {
   // of checks, read one after the other.
   enum class piece { entry, invariant, probe, met, end, final_test, done };
 
-  step& current_step() { return trace_.steps.back(); }
+  walk const& current_walk() const { return *trace_.walks.back().route; }
+  family_rules const& rules() const { return *current_walk().rules; }
+  step& current_step() { return trace_.walks.back().steps.back(); }
 
   range_numbers numbers() const {
-    if (trace_.steps.empty()) return {0, 0, 0, size_};
-    step const& now = trace_.steps.back();
+    if (trace_.walks.empty()) return {0, 0, 0, size_};
+    step const& now = trace_.walks.back().steps.back();
     return {now.left, now.right, now.mid, size_};
   }
 
@@ -211,9 +213,9 @@ class recorder final : public observer {
   // after its last.
   void next_check() {
     std::vector<check_rule> const& list =
-        at_ == piece::invariant ? rules_.invariant
-        : at_ == piece::met     ? rules_.met_checks
-                                : rules_.end_checks;
+        at_ == piece::invariant ? rules().invariant
+        : at_ == piece::met     ? rules().met_checks
+                                : rules().end_checks;
     if (check_ == list.size()) {
       after_checks();
       return;
@@ -226,21 +228,35 @@ class recorder final : public observer {
   // The last check of the list at hand has ended.
   void after_checks() {
     step const& now = current_step();
-    if (at_ == piece::invariant && !rules_.empty(now.left, now.right))
+    if (at_ == piece::invariant && !rules().empty(now.left, now.right))
       at_ = piece::probe;
     else if (at_ == piece::invariant)
       begin_checks(piece::end);
-    else if (at_ == piece::end && rules_.final_test)
+    else if (at_ == piece::end && current_walk().final_test() != nullptr)
       at_ = piece::final_test;
     else
-      at_ = piece::done;
+      next_walk();  // this one ended, or met the item
   }
 
   void begin_step(int left, int right) {
-    trace_.steps.push_back({});
-    trace_.steps.back().left = left;
-    trace_.steps.back().right = right;
+    std::vector<step>& steps = trace_.walks.back().steps;
+    steps.push_back({});
+    steps.back().left = left;
+    steps.back().right = right;
     begin_checks(piece::invariant);
+  }
+
+  // Begins the search's next walk over the whole array, or ends the search
+  // after its last.
+  void next_walk() {
+    std::vector<walk> const& walks = trace_.search->walks;
+    std::size_t const next = trace_.walks.size();
+    if (next == walks.size()) {
+      at_ = piece::done;
+      return;
+    }
+    trace_.walks.push_back({&walks[next], {}});
+    begin_step(0, rules().whole_right(size_));
   }
 
   // A comparison that the check at hand reads, when it is a scan that still
@@ -265,15 +281,15 @@ class recorder final : public observer {
   bool take_probe(comparison const& made) {
     step& now = current_step();
     std::size_t const asked = now.compared.size();
-    if (asked == rules_.probe.size()) return false;
-    question const& next = rules_.probe[asked];
+    if (asked == rules().probe.size()) return false;
+    question const& next = rules().probe[asked];
     if (made.how != next.how || operands_of(made) != operands::item_element ||
         (asked > 0 && made.right != now.mid))
       return false;
     if (asked == 0) {
       now.probed = true;
       now.mid = made.right;
-      begin_check(rules_.mid_check, now.after);
+      begin_check(rules().mid_check, now.after);
     }
     now.compared.push_back(made);
     lead const& to = made.result ? next.yes : next.no;
@@ -299,7 +315,7 @@ class recorder final : public observer {
   bool take_final_test(comparison const& made) {
     step& now = current_step();
     if (!now.compared.empty() ||
-        !is_read_by(*rules_.final_test, made, numbers()))
+        !is_read_by(*current_walk().final_test(), made, numbers()))
       return false;
     now.compared.push_back(made);
     return true;
@@ -327,7 +343,7 @@ class recorder final : public observer {
   bool close() {
     switch (at_) {
       case piece::entry:
-        begin_step(0, rules_.whole_right(size_));
+        next_walk();
         return true;
       case piece::invariant:
       case piece::met:
@@ -336,7 +352,7 @@ class recorder final : public observer {
         next_check();
         return true;
       case piece::final_test:
-        at_ = piece::done;
+        next_walk();
         return true;
       case piece::probe:
       case piece::done:
@@ -346,7 +362,6 @@ class recorder final : public observer {
   }
 
   search_trace& trace_;
-  family_rules const& rules_;
   int const size_;
   trace_handler const& failed_;
   piece at_ = piece::entry;
@@ -356,49 +371,28 @@ class recorder final : public observer {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// The searches
+// Tracing the searches
 // ---------------------------------------------------------------------------
 
-std::vector<traced_search> const& traced_searches() {
-  static std::vector<traced_search> const searches = [] {
-    std::vector<traced_search> all;
-    for_each_search_in_run_order<element>([&all](auto const& entry) {
-      using entry_type = std::decay_t<decltype(entry)>;
-      auto const search = entry.search;
-      all.push_back(
-          {entry.label, entry.family,
-           std::is_same_v<entry_type, membership_search<element>>,
-           entry.family == 1 ? &closed_range : &half_open_range,
-           [search](std::vector<element> const& array, element const& item) {
-             return static_cast<int>(search(array, item));
-           }});
-    });
-    return all;
-  }();
-  return searches;
-}
-
-void trace_searches(std::vector<long> const& values, long item,
-                    trace_handler const& done, trace_handler const& failed) {
+void trace_searches(search_set const& set, std::vector<long> const& values,
+                    long item, trace_handler const& done,
+                    trace_handler const& failed) {
   std::vector<element> array;
   array.reserve(values.size());
   for (std::size_t k = 0; k < values.size(); ++k)
     array.push_back({values[k], static_cast<int>(k)});
   element const traced_item{item, item_position};
-  for (traced_search const& search : traced_searches()) {
+  for (traced_search const& search : set.searches) {
     search_trace trace;
-    trace.label = search.label;
+    trace.search = &search;
     trace.item = item;
-    trace.family = search.family;
-    trace.membership = search.membership;
-    trace.rules = search.rules;
     recorder follower(trace, static_cast<int>(values.size()), failed);
-    int answer = 0;
+    std::vector<int> answer;
     {
       observing watching(follower);
       answer = search.run(array, traced_item);
     }
-    follower.finish(answer);
+    follower.finish(std::move(answer));
     done(trace);
   }
 }

@@ -1,6 +1,7 @@
 // The trace as text: a line for each check with what it read, a line for
 // each probe and each of its comparisons, the row of the array under each
-// probe, and the answer.
+// probe, a line naming each walk of a search that makes several, and the
+// answer.
 
 #include "tester.hpp"
 #include "trace.hpp"
@@ -76,62 +77,64 @@ void write_check(std::ostream& out, char const* indent, check const& made,
 
 }  // namespace
 
-void write_text_header(std::ostream& out, std::vector<long> const& values,
-                       long item, text_style style) {
+void write_text_header(std::ostream& out, search_set const& set,
+                       std::vector<long> const& values, long item,
+                       text_style style) {
   out << "array: " << values;
   out << "item: " << item << '\n';
-  if (style.rows)
-    out << "rows: < below left: less than the item   ? the range still "
-           "searched   * mid\n"
-           "      > the rest: greater than the item (closed range: above "
-           "right),\n"
-           "        or not less (half-open range: from right on)\n";
+  if (style.rows) out << "rows: " << set.legend;
 }
 
 void write_text_search(std::ostream& out, search_trace const& trace,
                        std::vector<long> const& values, text_style style) {
-  family_rules const& rules = *trace.rules;
+  traced_search const& search = *trace.search;
   long const item = trace.item;
   int const size = static_cast<int>(values.size());
-  out << trace.label << ": " << rules.name << " probe\n";
+  out << search.label << ": " << search.walks.front().rules->name << " probe\n";
   write_check(out, "  ", trace.entry, {0, 0, 0, size}, values, item,
               style.colour);
-  int probes = 0;
   bool ruler = style.rows;
-  for (step const& at : trace.steps) {
-    range_numbers const numbers{at.left, at.right, at.mid, size};
-    out << "  range " << range_text(rules, at.left, at.right)
-        << (rules.empty(at.left, at.right) ? ": empty" : "") << '\n';
-    for (check const& made : at.invariant)
-      write_check(out, "    ", made, numbers, values, item, style.colour);
-    bool const ended = !at.after.empty() && !at.probed;
-    if (!at.probed && !ended) continue;
-    if (at.probed)
-      out << "  probe " << ++probes << ": left " << at.left << ", right "
-          << at.right << ", mid " << at.mid << '\n';
-    else
-      out << "  end\n";
-    if (style.rows) {
-      if (ruler) write_ruler(out, values.size());
-      ruler = false;
-      write_row(out, rules, at, values.size(), style.colour);
-    }
-    write_check(out, "    ", at.after.front(), numbers, values, item,
-                style.colour);
-    for (std::size_t k = 0; k < at.compared.size(); ++k) {
-      comparison const& made = at.compared[k];
-      out << "    " << described(made, values, item) << ": "
-          << (made.result ? "yes" : "no");
-      if (at.probed && lead_of(rules, at, k).what == lead::kind::new_range)
-        out << ", so " << new_range_rule(lead_of(rules, at, k));
-      out << '\n';
-    }
-    if (ended && rules.final_test && at.compared.empty() &&
-        rules.final_test->where(numbers).first >= size)
-      out << "    " << rules.no_final_test << '\n';
-    for (std::size_t k = 1; k < at.after.size(); ++k)
-      write_check(out, "    ", at.after[k], numbers, values, item,
+  for (walk_trace const& walked : trace.walks) {
+    family_rules const& rules = *walked.route->rules;
+    int probes = 0;
+    if (search.walks.size() > 1)
+      out << "  " << walk_title(*walked.route) << '\n';
+    for (step const& at : walked.steps) {
+      range_numbers const numbers{at.left, at.right, at.mid, size};
+      out << "  range " << range_text(rules, at.left, at.right)
+          << (rules.empty(at.left, at.right) ? ": empty" : "") << '\n';
+      for (check const& made : at.invariant)
+        write_check(out, "    ", made, numbers, values, item, style.colour);
+      bool const ended = !at.after.empty() && !at.probed;
+      if (!at.probed && !ended) continue;
+      if (at.probed)
+        out << "  probe " << ++probes << ": left " << at.left << ", right "
+            << at.right << ", mid " << at.mid << '\n';
+      else
+        out << "  end\n";
+      if (style.rows) {
+        if (ruler) write_ruler(out, values.size());
+        ruler = false;
+        write_row(out, rules, at, values.size(), style.colour);
+      }
+      write_check(out, "    ", at.after.front(), numbers, values, item,
                   style.colour);
+      for (std::size_t k = 0; k < at.compared.size(); ++k) {
+        comparison const& made = at.compared[k];
+        out << "    " << described(made, values, item) << ": "
+            << (made.result ? "yes" : "no");
+        if (at.probed && lead_of(rules, at, k).what == lead::kind::new_range)
+          out << ", so " << new_range_rule(lead_of(rules, at, k));
+        out << '\n';
+      }
+      reading const* const final_test = walked.route->final_test();
+      if (ended && final_test != nullptr && at.compared.empty() &&
+          final_test->where(numbers).first >= size)
+        out << "    " << rules.no_final_test << '\n';
+      for (std::size_t k = 1; k < at.after.size(); ++k)
+        write_check(out, "    ", at.after[k], numbers, values, item,
+                    style.colour);
+    }
   }
   for (comparison const& made : trace.unplaced)
     out << "  a comparison outside the checks and probes: "

@@ -101,11 +101,18 @@ std::string new_range_value(lead const& next, int mid) {
          number(mid + next.from_mid);
 }
 
+std::string walk_title(walk const& route) {
+  return std::string("walk to the ") + route.name;
+}
+
 std::string answer_text(search_trace const& trace) {
-  if (trace.membership) return trace.answer != 0 ? "found" : "not found";
-  if (trace.answer == Pelvarin::not_found)
-    return number(trace.answer) + " (not found)";
-  return number(trace.answer);
+  std::vector<int> const& answer = trace.answer;
+  if (trace.search->membership) return answer[0] != 0 ? "found" : "not found";
+  if (answer.size() == 2)
+    return "(" + number(answer[0]) + ", " + number(answer[1]) + ")";
+  if (answer[0] == Pelvarin::not_found)
+    return number(answer[0]) + " (not found)";
+  return number(answer[0]);
 }
 
 std::string painted(std::string const& text, char const* code, bool colour) {
