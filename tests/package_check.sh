@@ -39,7 +39,7 @@ no_project_flags() {
   local command
   command="$(grep '"command"' "$1/compile_commands.json" | grep 'main\.cpp')" ||
     fail "no compile command for main.cpp in $1"
-  if grep -Eq -- '-W(all|extra|pedantic|shadow|conversion|error)|-ffp-contract' <<<"$command"; then
+  if grep -Eq -- '-W(all|extra|pedantic|shadow|conversion|error)|-ffp-contract|-fmacro-prefix-map' <<<"$command"; then
     fail "project flags reached the consumer: $command"
   fi
 }
