@@ -105,7 +105,8 @@ TEST(SizeLimitDeathTest, EveryOperationRefusesMoreThanIntMaxElements) {
   for (Entry const& entry : entries) {
     SCOPED_TRACE(entry.function);
     EXPECT_EXIT(entry.call(array), testing::KilledBySignal(SIGABRT),
-                std::string("PelvarinM:[0-9]+: ") + entry.function +
+                std::string(": " PELVARIN_HEADER_NAME ":[0-9]+: ") +
+                    entry.function +
                     ": Assertion `array\\.size\\(\\) <= INT_MAX' failed\\.");
   }
 

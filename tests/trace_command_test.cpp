@@ -185,19 +185,18 @@ TEST_P(UnsortedArray, ShowsTheFailingCheckThenStopsAsTheToolkitDoes) {
                 "  check sorted(array): " +
                 c.failing_check + "\n");
   // The toolkit's own message for the first search that runs: one line,
-  // "search_trace: .../PelvarinM:LINE: min_index_in_of_2i: Assertion ...".
+  // "search_trace: Include/PelvarinM:LINE: min_index_in_of_2i: Assertion ...".
   std::string const err = pelvarin_process::without_emulator_notes(got.err);
-  std::string const start = "search_trace: ";
+  std::string const start = "search_trace: " PELVARIN_HEADER_NAME ":";
   std::string const end =
       ": min_index_in_of_2i: Assertion `sorted(array)' failed.\n";
-  std::size_t const header = err.find("PelvarinM:");
   std::size_t const tail =
       err.size() >= end.size() ? err.size() - end.size() : 0;
   EXPECT_TRUE(err.compare(0, start.size(), start) == 0 &&
-              header != std::string::npos && err.size() > end.size() &&
+              err.size() > start.size() + end.size() &&
               err.compare(tail, end.size(), end) == 0 &&
-              err.find('\n') == err.size() - 1 && tail > header + 10 &&
-              err.find_first_not_of("0123456789", header + 10) == tail)
+              err.find('\n') == err.size() - 1 &&
+              err.find_first_not_of("0123456789", start.size()) == tail)
       << err;
 }
 

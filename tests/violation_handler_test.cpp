@@ -71,11 +71,7 @@ TEST_P(ContractTable, ThrowsWithTheTextOfTheFirstBrokenCheck) {
   failed_check const failed = check_failed_by(c.call);
   EXPECT_EQ(failed.text, c.text);
   EXPECT_EQ(failed.operation, c.function);
-  std::string const header = "PelvarinM";
-  EXPECT_TRUE(failed.file.size() >= header.size() &&
-              failed.file.compare(failed.file.size() - header.size(),
-                                  header.size(), header) == 0)
-      << failed.file;
+  EXPECT_EQ(failed.file, PELVARIN_HEADER_NAME);
   std::vector<int> const lines = pelvarin_test::lines_of_check(c.text);
   EXPECT_NE(std::find(lines.begin(), lines.end(), failed.line), lines.end())
       << "line " << failed.line << " holds no check of \"" << c.text << '"';
