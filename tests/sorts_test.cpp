@@ -201,8 +201,10 @@ TEST_P(SortsOnShape, ExchangeExactlyAsTheReferences) {
 // over an array, or over the part of it that a sweep gives, the same bytes
 // and the same answer.  long, int and unsigned char fill vectors of 4, 8
 // and 32 lanes; doubles hold signed zeros, which compare equal yet tell
-// apart.  States from random to nearly sorted (where small gaps meet few
-// exchanges), gaps around each block length, in both standard orders.
+// apart; long double, whose x87 format leaves padding bytes, takes the plain
+// blocks (compared by value: the padding is not copied).  States from random
+// to nearly sorted (where small gaps meet few exchanges), gaps around each
+// block length, in both standard orders.
 template <typename Comp, typename T>
 void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
   using Array = pelvarin_test::plain_array<T, Comp>;
@@ -213,8 +215,11 @@ void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
   if constexpr (detail::vector_element<T>)
     kernels.emplace_back("in vectors",
                          &detail::gap_pass_in_blocks<Array, true>);
-  auto const same_bytes = [](T a, T b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+  auto const same_bytes = [](T const& a, T const& b) {
+    if constexpr (detail::x87_extended<T>)
+      return a == b;
+    else
+      return std::memcmp(&a, &b, sizeof a) == 0;
   };
   for (std::vector<T> const& start : states) {
     std::size_t const n = start.size();
@@ -281,6 +286,10 @@ TEST(Sorts, GapPassesExchangeAsTheWalk) {
       gap_pass_states<unsigned char>(false));
   expect_gap_passes_as_the_walk<default_order>(gap_pass_states<double>(true));
   expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<double>(true));
+  expect_gap_passes_as_the_walk<default_order>(
+      gap_pass_states<long double>(false));
+  expect_gap_passes_as_the_walk<std::greater<>>(
+      gap_pass_states<long double>(false));
 }
 
 // The gaps of the passes that share the sweep after one with `gap`: from
