@@ -93,8 +93,8 @@ class Squares {
   using difference_type = std::ptrdiff_t;
 
   Squares() = default;
-  explicit Squares(long at) : at_(at) {}
-  long operator*() const { return at_ * at_; }
+  explicit Squares(difference_type at) : at_(at) {}
+  long operator*() const { return static_cast<long>(at_ * at_); }
   long operator[](difference_type n) const { return *(*this + n); }
   Squares& operator++() {
     ++at_;
@@ -124,7 +124,7 @@ class Squares {
   friend auto operator<=>(Squares, Squares) = default;
 
  private:
-  long at_ = 0;
+  difference_type at_ = 0;
 };
 
 #endif
