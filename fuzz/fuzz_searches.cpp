@@ -21,8 +21,9 @@
 namespace {
 
 // Every step of a search scans up to the whole array, so a search costs
-// size * log(size): smaller arrays keep each run fast.
-constexpr std::size_t max_elements = 1024;
+// size * log(size); 4096 elements keep a run within a few milliseconds and
+// reach the scans' aligned blocks (from 1024 elements on) and their streams.
+constexpr std::size_t max_elements = 4096;
 
 using Pelvarin::not_found;
 

@@ -89,6 +89,63 @@ TEST(Sorts, EdgeCases) {
   EXPECT_EQ(nine_four, (std::vector<int>{4, 9}));
 }
 
+// An element that counts the assignments of an element to itself, which a
+// type that checks for self-move reports; an exchange of a position with
+// itself makes one.
+int self_assignments = 0;
+
+struct SelfChecked {
+  int key;
+  explicit SelfChecked(int k) : key(k) {}
+  SelfChecked(SelfChecked const&) = default;
+  SelfChecked& operator=(SelfChecked const& other) {
+    if (this == &other) ++self_assignments;
+    key = other.key;
+    return *this;
+  }
+};
+bool operator<(SelfChecked const& a, SelfChecked const& b) {
+  return a.key < b.key;
+}
+
+// No sort exchanges an element with itself, where its scans meet or in the
+// middle of a range of equal elements (the quicksorts made 251 such
+// exchanges sorting 1,000 values from -1000 to 1000).
+TEST(Sorts, NoElementIsExchangedWithItself) {
+  Random random(67);
+  for (Shape shape : all_shapes()) {
+    for (int n : {1, 2, 3, 5, 1000}) {
+      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
+      std::vector<int> const keys = make_values(shape, n, random);
+      std::vector<int> const expected = std_sorted(keys);
+      std::vector<std::pair<char const*,
+                            void (*)(std::vector<SelfChecked>&)>> const sorts{
+          {"gapsort", [](std::vector<SelfChecked>& a) { gapsort(a); }},
+          {"quicksort", [](std::vector<SelfChecked>& a) { quicksort(a); }},
+          {"sort_between",
+           [](std::vector<SelfChecked>& a) {
+             sort_between(a, 0, static_cast<int>(a.size()) - 1);
+           }},
+          {"sort_slice",
+           [](std::vector<SelfChecked>& a) {
+             sort_slice(a.data(), 0, static_cast<int>(a.size()) - 1);
+           }},
+      };
+      for (auto const& [name, sort] : sorts) {
+        std::vector<SelfChecked> array;
+        for (int key : keys) array.emplace_back(key);
+        self_assignments = 0;
+        sort(array);
+        EXPECT_EQ(self_assignments, 0) << name;
+        std::vector<int> sorted_keys;
+        for (SelfChecked const& element : array)
+          sorted_keys.push_back(element.key);
+        EXPECT_EQ(sorted_keys, expected) << name;
+      }
+    }
+  }
+}
+
 std::vector<int> sort_sizes() {
   std::vector<int> sizes;
   for (int n = 0; n <= 70; ++n) sizes.push_back(n);
@@ -201,8 +258,10 @@ TEST_P(SortsOnShape, ExchangeExactlyAsTheReferences) {
 // over an array, or over the part of it that a sweep gives, the same bytes
 // and the same answer.  long, int and unsigned char fill vectors of 4, 8
 // and 32 lanes; doubles hold signed zeros, which compare equal yet tell
-// apart.  States from random to nearly sorted (where small gaps meet few
-// exchanges), gaps around each block length, in both standard orders.
+// apart; long double, whose x87 format leaves padding bytes, takes the plain
+// blocks (compared by value: the padding is not copied).  States from random
+// to nearly sorted (where small gaps meet few exchanges), gaps around each
+// block length, in both standard orders.
 template <typename Comp, typename T>
 void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
   using Array = pelvarin_test::plain_array<T, Comp>;
@@ -213,8 +272,11 @@ void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
   if constexpr (detail::vector_element<T>)
     kernels.emplace_back("in vectors",
                          &detail::gap_pass_in_blocks<Array, true>);
-  auto const same_bytes = [](T a, T b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+  auto const same_bytes = [](T const& a, T const& b) {
+    if constexpr (detail::x87_extended<T>)
+      return a == b;
+    else
+      return std::memcmp(&a, &b, sizeof a) == 0;
   };
   for (std::vector<T> const& start : states) {
     std::size_t const n = start.size();
@@ -281,6 +343,10 @@ TEST(Sorts, GapPassesExchangeAsTheWalk) {
       gap_pass_states<unsigned char>(false));
   expect_gap_passes_as_the_walk<default_order>(gap_pass_states<double>(true));
   expect_gap_passes_as_the_walk<std::greater<>>(gap_pass_states<double>(true));
+  expect_gap_passes_as_the_walk<default_order>(
+      gap_pass_states<long double>(false));
+  expect_gap_passes_as_the_walk<std::greater<>>(
+      gap_pass_states<long double>(false));
 }
 
 // The gaps of the passes that share the sweep after one with `gap`: from
