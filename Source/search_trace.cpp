@@ -1,8 +1,8 @@
 // search_trace N [ITEM]: the eight searches of search_tester N, watched:
 // every probe, and every check of the invariant with the positions it reads.
-// search_trace --svg FILE ... draws the same trace; --array "VALUES" ITEM
-// traces the given values, and shows where the checks stop an unsorted
-// array.
+// search_trace --bounds ... watches the bounds instead; --svg FILE ... draws
+// the trace; --array "VALUES" ITEM traces the given values, and shows where
+// the checks stop an unsorted array.
 
 #include "tester.hpp"
 #include "trace.hpp"
@@ -14,8 +14,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  namespace tracing = Pelvarin::tracing;
-  Pelvarin::write_streams_in_binary();
+  namespace tracing = pelvarin_commands::tracing;
+  pelvarin_commands::write_streams_in_binary();
   tracing::trace_request const request = tracing::read_trace_arguments(
       std::vector<std::string>(argv + 1, argv + argc));
   switch (request.outcome) {
@@ -33,12 +33,13 @@ int main(int argc, char** argv) {
     std::vector<long> values;
     long item = 0;
     if (!tracing::array_and_item(request, values, item)) return 1;
+    tracing::search_set const& searches = tracing::searches_of(request);
     if (!request.svg_file.empty())
-      return tracing::run_svg_trace(request.svg_file, values, item);
+      return tracing::run_svg_trace(request.svg_file, searches, values, item);
     tracing::text_style style;
     style.rows = values.size() <= tracing::rows_up_to;
     style.colour = tracing::colour_for_standard_output();
-    return tracing::run_text_trace(std::cout, values, item, style);
+    return tracing::run_text_trace(std::cout, searches, values, item, style);
   } catch (std::bad_alloc const&) {
     std::fprintf(stderr, "search_trace: out of memory for the trace\n");
     return 1;

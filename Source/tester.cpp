@@ -22,7 +22,7 @@
 #include <unistd.h>    // sysconf
 #endif
 
-namespace Pelvarin {
+namespace pelvarin_commands {
 
 namespace {
 
@@ -188,28 +188,7 @@ size_request read_size(char const* argument) {
   return {size_request::verdict::size, static_cast<int>(value)};
 }
 
-int requested_size(int argc, char** argv, int& status) {
-  size_request const request =
-      argc < 2 ? size_request{size_request::verdict::usage, 0}
-               : read_size(argv[1]);
-  switch (request.outcome) {
-    case size_request::verdict::size:
-      return request.size;
-    case size_request::verdict::too_large:
-      std::fprintf(stderr, "search_tester: the array size must be at most %d\n",
-                   INT_MAX);
-      status = 1;
-      return 0;
-    case size_request::verdict::usage:
-      break;
-  }
-  std::cout << "Please call this command with a positive integer argument "
-            << "for the size of the array!";
-  status = end_of_run(std::cout);
-  return 0;
-}
-
-bool allocate(std::vector<long>& array, int size) {
+bool allocate(std::vector<long>& array, int size, char const* program) {
   std::size_t const count = static_cast<std::size_t>(size);
   // Where a vector cannot even count that many elements (on 32-bit
   // platforms, from 2^29 longs on), reserve would throw length_error.
@@ -226,9 +205,8 @@ bool allocate(std::vector<long>& array, int size) {
     }
   }
   if (!allocated)
-    std::fprintf(stderr,
-                 "search_tester: cannot allocate an array of %d elements\n",
-                 size);
+    std::fprintf(stderr, "%s: cannot allocate an array of %d elements\n",
+                 program, size);
   return allocated;
 }
 
@@ -239,32 +217,14 @@ void write_streams_in_binary() {
 #endif
 }
 
-int end_of_run(std::ostream& out) {
-  out << std::endl;
+int status_of_output(std::ostream& out, char const* program) {
+  out.flush();
   if (!out) {
-    std::fprintf(stderr, "search_tester: cannot write to standard output\n");
+    std::fprintf(stderr, "%s: cannot write to standard output\n", program);
     return 1;
   }
   return 0;
 }
-
-membership_search const membership_searches[4] = {
-    {"has_1r", has_1r<long>, &search_answers::has_1r},
-    {"has_1i", has_1i<long>, &search_answers::has_1i},
-    {"has_2r", has_2r<long>, &search_answers::has_2r},
-    {"has_2i", has_2i<long>, &search_answers::has_2i},
-};
-
-position_search const position_searches[4] = {
-    {"index_in_of_1r", index_in_of_1r<long>, &search_answers::index_in_of_1r,
-     1},
-    {"index_in_of_1i", index_in_of_1i<long>, &search_answers::index_in_of_1i,
-     1},
-    {"min_index_in_of_2r", min_index_in_of_2r<long>,
-     &search_answers::min_index_in_of_2r, 2},
-    {"min_index_in_of_2i", min_index_in_of_2i<long>,
-     &search_answers::min_index_in_of_2i, 2},
-};
 
 search_answers search_all(std::vector<long> const& array, long item) {
   search_answers answers{};
@@ -278,14 +238,75 @@ void write_report(std::ostream& out, std::vector<long> const& array, long item,
                   search_answers const& answers) {
   out << "array: " << array;
   out << "Is item " << item << " in array? By" << std::endl;
-  for (membership_search const& entry : membership_searches)
+  for (membership_search<long> const& entry : membership_searches<long>)
     out << ' ' << entry.label << (answers.*entry.answer ? "" : " not")
         << " found," << std::endl;
-  for (position_search const& entry : position_searches) {
-    bool const last = &entry == &position_searches[3];
+  for (position_search<long> const& entry : position_searches<long>) {
+    bool const last = &entry == &position_searches<long>[3];
     out << ' ' << entry.label << " at " << answers.*entry.answer
         << (last ? '.' : ',') << std::endl;
   }
 }
 
-}  // namespace Pelvarin
+run_operations const checked_operations = {
+    Pelvarin::gapsort<long>, Pelvarin::quicksort<long>, search_all};
+
+bool sorted_array(std::vector<long>& array, int size,
+                  run_operations const& operations, char const* program) {
+  if (!allocate(array, size, program)) return false;
+  init_random(array);
+  operations.first_sort(array);
+  init_random(array);
+  operations.second_sort(array);
+  return true;
+}
+
+namespace {
+
+// Ends the output with a newline.
+int end_of_run(std::ostream& out, char const* program) {
+  out << '\n';
+  return status_of_output(out, program);
+}
+
+// The size the command line asks for.  When the run ends before it has an
+// array, returns 0 and sets `status`: 0 after the usage message on standard
+// output, 1 after a refusal on standard error.
+int requested_size(int argc, char** argv, char const* program, int& status) {
+  size_request const request =
+      argc < 2 ? size_request{size_request::verdict::usage, 0}
+               : read_size(argv[1]);
+  switch (request.outcome) {
+    case size_request::verdict::size:
+      return request.size;
+    case size_request::verdict::too_large:
+      std::fprintf(stderr, "%s: the array size must be at most %d\n", program,
+                   INT_MAX);
+      status = 1;
+      return 0;
+    case size_request::verdict::usage:
+      break;
+  }
+  std::cout << "Please call this command with a positive integer argument "
+            << "for the size of the array!";
+  status = end_of_run(std::cout, program);
+  return 0;
+}
+
+}  // namespace
+
+int run_command(int argc, char** argv, char const* program,
+                run_operations const& operations) {
+  write_streams_in_binary();
+  int status = 0;
+  int const size = requested_size(argc, argv, program, status);
+  if (size == 0) return status;
+  std::vector<long> array;
+  if (!sorted_array(array, size, operations, program)) return 1;
+  long const item = random_item();
+  search_answers const answers = operations.search_all(array, item);
+  write_report(std::cout, array, item, answers);
+  return end_of_run(std::cout, program);
+}
+
+}  // namespace pelvarin_commands

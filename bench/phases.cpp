@@ -40,12 +40,12 @@ class phase_clock {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using Pelvarin::size_request;
+  using pelvarin_commands::size_request;
   bool const checked = !(argc > 1 && std::strcmp(argv[1], "--unchecked") == 0);
   int const size_at = checked ? 1 : 2;
   size_request const request =
       argc <= size_at ? size_request{size_request::verdict::usage, 0}
-                      : Pelvarin::read_size(argv[size_at]);
+                      : pelvarin_commands::read_size(argv[size_at]);
   if (request.outcome != size_request::verdict::size) {
     std::fprintf(stderr, "usage: phases [--unchecked] N (1 <= N <= INT_MAX)\n");
     return 2;
@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
   phase_clock clock;
 
   std::vector<long> array;
-  if (!Pelvarin::allocate(array, request.size)) return 1;
+  if (!pelvarin_commands::allocate(array, request.size, "phases")) return 1;
   clock.mark("allocate");
-  Pelvarin::init_random(array);
+  pelvarin_commands::init_random(array);
   clock.mark("fill");
   if (checked) {
     Pelvarin::gapsort(array);
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::sort(array.begin(), array.end());
     clock.mark("std::sort");
   }
-  Pelvarin::init_random(array);
+  pelvarin_commands::init_random(array);
   clock.mark("refill");
   if (checked) {
     Pelvarin::quicksort(array);
@@ -76,20 +76,20 @@ int main(int argc, char** argv) {
     std::sort(array.begin(), array.end());
     clock.mark("std::sort");
   }
-  long const item = Pelvarin::random_item();
+  long const item = pelvarin_commands::random_item();
   clock.mark("draw item");
 
   // search_all's calls, one by one, in its order.
-  Pelvarin::search_answers answers{};
+  pelvarin_commands::search_answers answers{};
   double searches = 0;
-  Pelvarin::for_each_search_in_run_order([&](auto const& entry) {
+  pelvarin_commands::for_each_search_in_run_order([&](auto const& entry) {
     answers.*entry.answer = checked ? entry.search(array, item)
                                     : unchecked::search(entry, array, item);
     searches += clock.mark(entry.label);
   });
   std::fprintf(stderr, "  %-20s %10.1f ms\n", "(eight searches)", searches);
 
-  Pelvarin::write_report(std::cout, array, item, answers);
+  pelvarin_commands::write_report(std::cout, array, item, answers);
   std::cout << std::endl;
   clock.mark("write report");
   std::fprintf(

@@ -26,23 +26,23 @@ inline int min_index_in_of(std::vector<long> const& array, long item) {
 // family 1's positions (the same probes, so the same position among equal
 // elements), std::lower_bound for family 2's, std::binary_search for
 // membership.
-inline int search(Pelvarin::position_search const& entry,
+inline int search(pelvarin_commands::position_search<long> const& entry,
                   std::vector<long> const& array, long item) {
   if (entry.family == 2) return min_index_in_of(array, item);
   int const last = static_cast<int>(array.size()) - 1;
   return pelvarin_models::three_way_bisection(array, item, 0, last);
 }
 
-inline bool search(Pelvarin::membership_search const&,
+inline bool search(pelvarin_commands::membership_search<long> const&,
                    std::vector<long> const& array, long item) {
   return std::binary_search(array.begin(), array.end(), item);
 }
 
 // search_all's eight lookups in its order, each unchecked.
-inline Pelvarin::search_answers search_all(std::vector<long> const& array,
-                                           long item) {
-  Pelvarin::search_answers answers{};
-  Pelvarin::for_each_search_in_run_order([&](auto const& entry) {
+inline pelvarin_commands::search_answers search_all(
+    std::vector<long> const& array, long item) {
+  pelvarin_commands::search_answers answers{};
+  pelvarin_commands::for_each_search_in_run_order([&](auto const& entry) {
     answers.*entry.answer = search(entry, array, item);
   });
   return answers;

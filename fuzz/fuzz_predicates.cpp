@@ -1,9 +1,9 @@
-// Fuzz target: the five range predicates against plain walks over the
+// Fuzz target: the seven range predicates against plain walks over the
 // positions, at bounds the predicates accept, in the order the input picks.
 //
 // Input: element type and order, value shape, item, arrangement, the bounds
-// of sorted_between, less_before, greater_after and greaterequal_from, then
-// one byte per element.
+// of sorted_between, less_before (also lessequal_before's), greater_after
+// and greaterequal_from (also greater_from's), then one byte per element.
 
 #include <PelvarinM>
 
@@ -46,6 +46,14 @@ bool walk_less_before(std::vector<T> const& array, T const& item, int left,
 }
 
 template <typename T, typename Less>
+bool walk_lessequal_before(std::vector<T> const& array, T const& item, int left,
+                           Less less) {
+  for (long long i = 0; i < left; ++i)
+    if (less(item, at(array, i))) return false;
+  return true;
+}
+
+template <typename T, typename Less>
 bool walk_greater_after(std::vector<T> const& array, T const& item, int right,
                         Less less) {
   long long const size = static_cast<long long>(array.size());
@@ -60,6 +68,15 @@ bool walk_greaterequal_from(std::vector<T> const& array, T const& item,
   long long const size = static_cast<long long>(array.size());
   for (long long i = std::max(right, 0); i < size; ++i)
     if (less(at(array, i), item)) return false;
+  return true;
+}
+
+template <typename T, typename Less>
+bool walk_greater_from(std::vector<T> const& array, T const& item, int right,
+                       Less less) {
+  long long const size = static_cast<long long>(array.size());
+  for (long long i = std::max(right, 0); i < size; ++i)
+    if (!less(item, at(array, i))) return false;
   return true;
 }
 
@@ -112,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
       int const before = fuzz::scaled(bound_words[2], 0, n);
       FUZZ_EXPECT(Pelvarin::less_before(array, item, before, c, p) ==
                   walk_less_before(array, item, before, less));
+      FUZZ_EXPECT(Pelvarin::lessequal_before(array, item, before, c, p) ==
+                  walk_lessequal_before(array, item, before, less));
 
       int const after = fuzz::scaled_or(bound_words[3], -1, n + 1, INT_MAX);
       FUZZ_EXPECT(Pelvarin::greater_after(array, item, after, c, p) ==
@@ -120,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
       int const from = fuzz::scaled_or(bound_words[4], -1, n + 1, INT_MAX);
       FUZZ_EXPECT(Pelvarin::greaterequal_from(array, item, from, c, p) ==
                   walk_greaterequal_from(array, item, from, less));
+      FUZZ_EXPECT(Pelvarin::greater_from(array, item, from, c, p) ==
+                  walk_greater_from(array, item, from, less));
     });
   });
   return 0;

@@ -1,16 +1,19 @@
-// Fuzz target: the eight searches on sorted arrays, and the four recursive
-// steps on sub-ranges that satisfy their invariant, against
-// std::binary_search and std::lower_bound, in the order the input picks.
+// Fuzz target: the eight searches and the five bound searches on sorted
+// arrays, and the six recursive steps on sub-ranges that satisfy their
+// invariant, against std::binary_search, std::lower_bound, std::upper_bound
+// and std::equal_range, in the order the input picks.
 //
 // Input: element type and order, value shape, item, two reorderings, the
-// closed sub-range, the half-open sub-range, then one byte per element (the
-// array is sorted in the order before use).
+// closed sub-range, the half-open sub-range (which also gives the upper
+// bound's), then one byte per element (the array is sorted in the order
+// before use).
 
 #include <PelvarinM>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "fuzz_input.hpp"
@@ -18,8 +21,9 @@
 namespace {
 
 // Every step of a search scans up to the whole array, so a search costs
-// size * log(size): smaller arrays keep each run fast.
-constexpr std::size_t max_elements = 1024;
+// size * log(size); 4096 elements keep a run within a few milliseconds and
+// reach the scans' aligned blocks (from 1024 elements on) and their streams.
+constexpr std::size_t max_elements = 4096;
 
 using Pelvarin::not_found;
 
@@ -66,6 +70,17 @@ void check_entries(std::vector<T> const& array, T const& item, Order order) {
   FUZZ_EXPECT(Pelvarin::has_2i(array, item, c, p) == found);
   FUZZ_EXPECT(Pelvarin::min_index_in_of_2r(array, item, c, p) == first);
   FUZZ_EXPECT(Pelvarin::min_index_in_of_2i(array, item, c, p) == first);
+
+  int const lower = lower_position(array, item, comp);
+  int const upper = upper_position(array, item, comp);
+  auto const range = std::equal_range(array.begin(), array.end(), item, comp);
+  FUZZ_EXPECT(Pelvarin::lower_bound_2r(array, item, c, p) == lower);
+  FUZZ_EXPECT(Pelvarin::lower_bound_2i(array, item, c, p) == lower);
+  FUZZ_EXPECT(Pelvarin::upper_bound_2r(array, item, c, p) == upper);
+  FUZZ_EXPECT(Pelvarin::upper_bound_2i(array, item, c, p) == upper);
+  FUZZ_EXPECT(Pelvarin::equal_range_2i(array, item, c, p) ==
+              std::make_pair(static_cast<int>(range.first - array.begin()),
+                             static_cast<int>(range.second - array.begin())));
 
   // Family 1 stops at the first probe that meets the item, which need not be
   // its first position; both forms make the same probes.
@@ -129,6 +144,40 @@ void check_half_open_step(std::vector<T> const& sorted, T const& item,
                   array, item, left, right, order.comp, order.proj) == first);
   FUZZ_EXPECT(Pelvarin::has_between_2r(array, item, left, right, order.comp,
                                        order.proj) == (first != not_found));
+  // The lower bound in [left, right): `right` when no element there is not
+  // less than the item.
+  int const bound =
+      static_cast<int>(std::lower_bound(array.begin() + left,
+                                        array.begin() + right, item, comp) -
+                       array.begin());
+  FUZZ_EXPECT(Pelvarin::lower_bound_between_2r(
+                  array, item, left, right, order.comp, order.proj) == bound);
+}
+
+// [left, right) with nothing below `left` greater than the item and
+// everything from `right` on greater.
+template <typename T, typename Order>
+void check_upper_bound_step(std::vector<T> const& sorted, T const& item,
+                            Order order, unsigned left_word,
+                            unsigned right_word, unsigned before_word,
+                            unsigned after_word) {
+  auto const comp = fuzz::standard(order.comp);
+  int const size = static_cast<int>(sorted.size());
+  int const upper = upper_position(sorted, item, comp);
+  int const left = fuzz::scaled(left_word, 0, upper);
+  int const right = fuzz::scaled(right_word, upper, size);
+  std::vector<T> array = sorted;
+  reorder(array, 0, left, before_word);
+  // The order check includes position `right`, as family 2's does.
+  reorder(array, right + 1, size, after_word);
+
+  int const expected =
+      static_cast<int>(std::upper_bound(array.begin() + left,
+                                        array.begin() + right, item, comp) -
+                       array.begin());
+  FUZZ_EXPECT(Pelvarin::upper_bound_between_2r(array, item, left, right,
+                                               order.comp,
+                                               order.proj) == expected);
 }
 
 }  // namespace
@@ -156,6 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data,
                         order_words[0], order_words[1]);
       check_half_open_step(array, item, order, range_words[2], range_words[3],
                            order_words[0], order_words[1]);
+      check_upper_bound_step(array, item, order, range_words[2], range_words[3],
+                             order_words[0], order_words[1]);
     });
   });
   return 0;

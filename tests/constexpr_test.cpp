@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,15 @@ static_assert(Pelvarin::min_index_in_of_2r(expected, 8) == 6);
 static_assert(Pelvarin::index_in_of_1i(expected, 12) == 8);
 static_assert(Pelvarin::sorted(expected) && !Pelvarin::sorted(unsorted));
 static_assert(Pelvarin::greaterequal_from(expected, 5, 4));
+static_assert(Pelvarin::lessequal_before(expected, 8, 8) &&
+              Pelvarin::greater_from(expected, 8, 8));
+static_assert(Pelvarin::lower_bound_2r(expected, 8) == 6 &&
+              Pelvarin::lower_bound_2i(expected, -4) == 0 &&
+              Pelvarin::lower_bound_between_2r(expected, 8, 4, 9) == 6);
+static_assert(Pelvarin::upper_bound_2r(expected, 8) == 8 &&
+              Pelvarin::upper_bound_2i(expected, 12) == 9 &&
+              Pelvarin::upper_bound_between_2r(expected, -3, 0, 4) == 2);
+static_assert(Pelvarin::equal_range_2i(expected, -3) == std::pair(0, 2));
 
 // A descending order, and sizes that take the kernels at run time.
 constexpr std::array<int, 300> shuffled() {
@@ -51,6 +61,10 @@ constexpr std::array<int, 300> descending = [] {
 static_assert(Pelvarin::sorted(descending, std::greater<>{}));
 static_assert(Pelvarin::min_index_in_of_2i(descending, 100, std::greater<>{}) ==
               0);
+// Each of 0 .. 100 three times, but 27, 64 and 91 twice: 35 elements above
+// 88, then its three.
+static_assert(Pelvarin::equal_range_2i(descending, 88, std::greater<>{}) ==
+              std::pair(35, 38));
 
 // What was evaluated at compile time is what run time gives.
 TEST(Constexpr, CompileTimeResultsAreTheRunTimeOnes) {

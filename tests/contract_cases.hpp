@@ -133,6 +133,14 @@ ContractCase const contract_cases[] = {
      [] { static_cast<void>(P::less_before(ascending, 15, -1)); },
      "less_before", "left <= array.size()",
      [] { static_cast<void>(P::less_before(ascending, 15, 0)); }},
+    {"lessequal_before_left_above_size",
+     [] { static_cast<void>(P::lessequal_before(ascending, 15, 4)); },
+     "lessequal_before", "left <= array.size()",
+     [] { static_cast<void>(P::lessequal_before(ascending, 15, 3)); }},
+    {"lessequal_before_negative_left",
+     [] { static_cast<void>(P::lessequal_before(ascending, 15, -1)); },
+     "lessequal_before", "left <= array.size()",
+     [] { static_cast<void>(P::lessequal_before(ascending, 15, 0)); }},
     {"greater_after_right_minus_two",
      [] { static_cast<void>(P::greater_after(ascending, 15, -2)); },
      "greater_after", "-1 <= right",
@@ -141,6 +149,10 @@ ContractCase const contract_cases[] = {
      [] { static_cast<void>(P::greaterequal_from(ascending, 15, -2)); },
      "greaterequal_from", "-1 <= right",
      [] { static_cast<void>(P::greaterequal_from(ascending, 15, -1)); }},
+    {"greater_from_right_minus_two",
+     [] { static_cast<void>(P::greater_from(ascending, 15, -2)); },
+     "greater_from", "-1 <= right",
+     [] { static_cast<void>(P::greater_from(ascending, 15, -1)); }},
 
     // Search entries on an unsorted array.
     {"has_1r_unsorted", [] { static_cast<void>(P::has_1r(unsorted, 1)); },
@@ -171,6 +183,26 @@ ContractCase const contract_cases[] = {
      [] { static_cast<void>(P::min_index_in_of_2i(unsorted, 1)); },
      "min_index_in_of_2i", "sorted(array)",
      [] { static_cast<void>(P::min_index_in_of_2i(sorted_pair, 1)); }},
+    {"lower_bound_2r_unsorted",
+     [] { static_cast<void>(P::lower_bound_2r(unsorted, 1)); },
+     "lower_bound_2r", "sorted(array)",
+     [] { static_cast<void>(P::lower_bound_2r(sorted_pair, 1)); }},
+    {"lower_bound_2i_unsorted",
+     [] { static_cast<void>(P::lower_bound_2i(unsorted, 1)); },
+     "lower_bound_2i", "sorted(array)",
+     [] { static_cast<void>(P::lower_bound_2i(sorted_pair, 1)); }},
+    {"upper_bound_2r_unsorted",
+     [] { static_cast<void>(P::upper_bound_2r(unsorted, 1)); },
+     "upper_bound_2r", "sorted(array)",
+     [] { static_cast<void>(P::upper_bound_2r(sorted_pair, 1)); }},
+    {"upper_bound_2i_unsorted",
+     [] { static_cast<void>(P::upper_bound_2i(unsorted, 1)); },
+     "upper_bound_2i", "sorted(array)",
+     [] { static_cast<void>(P::upper_bound_2i(sorted_pair, 1)); }},
+    {"equal_range_2i_unsorted",
+     [] { static_cast<void>(P::equal_range_2i(unsorted, 1)); },
+     "equal_range_2i", "sorted(array)",
+     [] { static_cast<void>(P::equal_range_2i(sorted_pair, 1)); }},
 
     // The closed-range step called directly.  Where the neighbour is the
     // empty range [1, 0] of 10 20 30, 15 lies between its two sides.
@@ -309,6 +341,80 @@ ContractCase const contract_cases[] = {
      "has_between_2r", "greaterequal_from(array, item, right)",
      [] { static_cast<void>(P::has_between_2r(ascending, 20, 0, 1)); }},
 
+    // The lower bound's step called directly: the family 2 invariant.
+    {"lower_bound_left_below_zero",
+     [] { static_cast<void>(P::lower_bound_between_2r(ascending, 15, -1, 3)); },
+     "lower_bound_between_2r", "0 <= left",
+     [] { static_cast<void>(P::lower_bound_between_2r(ascending, 15, 0, 3)); }},
+    {"lower_bound_right_above_size",
+     [] { static_cast<void>(P::lower_bound_between_2r(ascending, 15, 0, 4)); },
+     "lower_bound_between_2r", "right <= array.size()", nullptr},
+    {"lower_bound_equal_element_below_left",
+     [] { static_cast<void>(P::lower_bound_between_2r(ascending, 20, 2, 3)); },
+     "lower_bound_between_2r", "less_before(array, item, left)",
+     [] { static_cast<void>(P::lower_bound_between_2r(ascending, 20, 1, 3)); }},
+    {"lower_bound_smaller_element_from_right",
+     [] { static_cast<void>(P::lower_bound_between_2r(ascending, 25, 0, 1)); },
+     "lower_bound_between_2r", "greaterequal_from(array, item, right)",
+     [] { static_cast<void>(P::lower_bound_between_2r(ascending, 20, 0, 1)); }},
+
+    // The upper bound's step called directly: its own invariant, each check
+    // in its turn.
+    {"upper_bound_left_below_zero",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 15, -1, 3)); },
+     "upper_bound_between_2r", "0 <= left",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 15, 0, 3)); }},
+    {"upper_bound_left_below_zero_before_left_above_right",
+     [] {
+       static_cast<void>(P::upper_bound_between_2r(ascending, 15, -1, -2));
+     },
+     "upper_bound_between_2r", "0 <= left", nullptr},
+    {"upper_bound_left_above_right",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 25, 3, 2)); },
+     "upper_bound_between_2r", "left <= right",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 25, 2, 2)); }},
+    {"upper_bound_left_above_right_before_right_above_size",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 15, 5, 4)); },
+     "upper_bound_between_2r", "left <= right", nullptr},
+    {"upper_bound_right_above_size",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 15, 0, 4)); },
+     "upper_bound_between_2r", "right <= array.size()",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 15, 0, 3)); }},
+    // The check reaches position `right` itself, as family 2's does.
+    {"upper_bound_sortedness_includes_position_right",
+     [] {
+       static_cast<void>(P::upper_bound_between_2r(descent_at_end, 5, 0, 2));
+     },
+     "upper_bound_between_2r",
+     "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
+     [] {
+       static_cast<void>(P::upper_bound_between_2r(descent_at_end, 5, 0, 1));
+     }},
+    {"upper_bound_unsorted_before_lessequal_before",
+     [] {
+       static_cast<void>(P::upper_bound_between_2r(descent_at_end, 5, 1, 3));
+     },
+     "upper_bound_between_2r",
+     "sorted_between(array, left, std::min(right, (int)array.size() - 1))",
+     nullptr},
+    // An element equal to the item is allowed below `left`, a greater one
+    // is not.
+    {"upper_bound_greater_element_below_left",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 15, 2, 3)); },
+     "upper_bound_between_2r", "lessequal_before(array, item, left)",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 20, 2, 3)); }},
+    {"upper_bound_lessequal_before_before_greater_from",
+     [] {
+       static_cast<void>(
+           P::upper_bound_between_2r(descent_below_left, 20, 1, 1));
+     },
+     "upper_bound_between_2r", "lessequal_before(array, item, left)", nullptr},
+    // An element equal to the item is not allowed from `right` on.
+    {"upper_bound_equal_element_from_right",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 20, 0, 1)); },
+     "upper_bound_between_2r", "greater_from(array, item, right)",
+     [] { static_cast<void>(P::upper_bound_between_2r(ascending, 20, 0, 2)); }},
+
     // Sorts called with a wrong range.
     {"quicksort_empty_array",
      [] {
@@ -431,6 +537,55 @@ ContractCase const contract_cases[] = {
        std::vector<double> const values{0.0, 1.0};
        static_cast<void>(P::min_index_in_of_2i(values, 2.0));
      }},
+    // The same through the bounds, each naming the operation called.
+    {"lower_bound_2i_invariant_broken_by_a_pass",
+     [] {
+       std::vector<double> const values{nan, 1.0};
+       static_cast<void>(P::lower_bound_2i(values, 2.0));
+     },
+     "lower_bound_2i", "less_before(array, item, left)",
+     [] {
+       std::vector<double> const values{0.0, 1.0};
+       static_cast<void>(P::lower_bound_2i(values, 2.0));
+     }},
+    {"upper_bound_2i_invariant_broken_by_a_pass",
+     [] {
+       std::vector<double> const values{1.0, nan};
+       static_cast<void>(P::upper_bound_2i(values, 0.5));
+     },
+     "upper_bound_2i", "lessequal_before(array, item, left)",
+     [] {
+       std::vector<double> const values{1.0, 2.0};
+       static_cast<void>(P::upper_bound_2i(values, 0.5));
+     }},
+    {"upper_bound_2r_invariant_broken_by_a_step",
+     [] {
+       std::vector<double> const values{1.0, nan};
+       static_cast<void>(P::upper_bound_2r(values, 0.5));
+     },
+     "upper_bound_2r", "lessequal_before(array, item, left)",
+     [] {
+       std::vector<double> const values{1.0, 2.0};
+       static_cast<void>(P::upper_bound_2r(values, 0.5));
+     }},
+    // The lower bound of 0.5 in 1 NaN is 0; the walk to the upper one then
+    // breaks its invariant.
+    {"equal_range_2i_invariant_broken_in_the_upper_walk",
+     [] {
+       std::vector<double> const values{1.0, nan};
+       static_cast<void>(P::equal_range_2i(values, 0.5));
+     },
+     "equal_range_2i", "lessequal_before(array, item, left)",
+     [] {
+       std::vector<double> const values{1.0, 2.0};
+       static_cast<void>(P::equal_range_2i(values, 0.5));
+     }},
+    {"equal_range_2i_invariant_broken_in_the_lower_walk",
+     [] {
+       std::vector<double> const values{nan, 1.0};
+       static_cast<void>(P::equal_range_2i(values, 2.0));
+     },
+     "equal_range_2i", "less_before(array, item, left)", nullptr},
     {"quicksort_greater_copied_from_less",
      [] {
        std::vector<Mirrored> values{{0}, {1}, {2}};

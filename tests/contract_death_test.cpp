@@ -60,8 +60,11 @@ std::string failure_message(std::string_view function, std::string_view text) {
   std::string numbers;
   for (int const line : lines)
     numbers += (numbers.empty() ? "" : "|") + std::to_string(line);
-  return "PelvarinM:(" + numbers + "): " + literal_pattern(function) +
-         ": Assertion `" + literal_pattern(text) + "' failed\\.";
+  // The header as the project's build names it (Include/PelvarinM), after
+  // the program's name.
+  return "(^|: )" + literal_pattern(PELVARIN_HEADER_NAME) + ":(" + numbers +
+         "): " + literal_pattern(function) + ": Assertion `" +
+         literal_pattern(text) + "' failed\\.";
 }
 
 // Sends standard output, unbuffered, to `file`: anything the failing call

@@ -8,6 +8,7 @@
 #include <PelvarinM>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -63,11 +64,26 @@ void expect_searches_agree(std::vector<T> const& array, Item const& item) {
       EXPECT_EQ(hit, not_found);
     }
   }
+  EXPECT_EQ(lower_bound_2r(array, item), e.low);
+  EXPECT_EQ(lower_bound_2i(array, item), e.low);
+  EXPECT_EQ(lower_bound_between_2r(array, item, 0, size), e.low);
+  EXPECT_EQ(upper_bound_2r(array, item), e.high);
+  EXPECT_EQ(upper_bound_2i(array, item), e.high);
+  EXPECT_EQ(upper_bound_between_2r(array, item, 0, size), e.high);
+  EXPECT_EQ(equal_range_2i(array, item), std::make_pair(e.low, e.high));
   EXPECT_TRUE(less_before(array, item, e.low));
   EXPECT_TRUE(greater_after(array, item, e.high - 1));
   EXPECT_TRUE(greaterequal_from(array, item, e.low));
   if (e.low > 0) {
     EXPECT_FALSE(greaterequal_from(array, item, e.low - 1));
+  }
+  EXPECT_TRUE(lessequal_before(array, item, e.high));
+  EXPECT_TRUE(greater_from(array, item, e.high));
+  if (e.high < size) {
+    EXPECT_FALSE(lessequal_before(array, item, e.high + 1));
+  }
+  if (e.high > 0) {
+    EXPECT_FALSE(greater_from(array, item, e.high - 1));
   }
 }
 
@@ -89,6 +105,12 @@ void expect_absent(std::vector<T> const& array, Item const& item) {
   EXPECT_EQ(min_index_in_of_2r(array, item), not_found);
   EXPECT_EQ(min_index_in_of_2i(array, item), not_found);
   EXPECT_EQ(min_index_in_of_between_2r(array, item, 0, size), not_found);
+  // Both bounds are where the item would go.
+  int const lower = lower_bound_2i(array, item);
+  EXPECT_EQ(lower_bound_2r(array, item), lower);
+  EXPECT_EQ(upper_bound_2r(array, item), lower);
+  EXPECT_EQ(upper_bound_2i(array, item), lower);
+  EXPECT_EQ(equal_range_2i(array, item), std::make_pair(lower, lower));
 }
 
 TEST(ElementTypes, ItemsAreComparedAsTheyAre) {
@@ -100,18 +122,151 @@ TEST(ElementTypes, ItemsAreComparedAsTheyAre) {
   EXPECT_TRUE(greater_after(longs, 2.5, 1));
   EXPECT_FALSE(greater_after(longs, 2.5, 0));
   EXPECT_TRUE(greaterequal_from(longs, 2.5, 2));
+  EXPECT_TRUE(lessequal_before(longs, 2.5, 2));
+  EXPECT_FALSE(lessequal_before(longs, 2.5, 3));
+  EXPECT_TRUE(greater_from(longs, 2.5, 2));
+  EXPECT_FALSE(greater_from(longs, 2.5, 1));
+  EXPECT_EQ(equal_range_2i(longs, 2.5), std::make_pair(2, 2));
 
   std::vector<int> const ints{1, 2, 3};
   long long const beyond_int = 4294967298LL;  // 2^32 + 2, not 2
   expect_absent(ints, beyond_int);
   EXPECT_TRUE(less_before(ints, beyond_int, 3));
+  EXPECT_EQ(lower_bound_2i(ints, beyond_int), 3);
+  EXPECT_EQ(upper_bound_2r(ints, -beyond_int), 0);
 
   // An integer of the other signedness by its value: -1 is no 4294967295u.
   std::vector<unsigned> const unsigneds{0u, 1u, 4294967295u};
   expect_absent(unsigneds, -1);
   EXPECT_TRUE(greaterequal_from(unsigneds, -1, 0));
+  EXPECT_TRUE(greater_from(unsigneds, -1, 0));
+  EXPECT_EQ(equal_range_2i(unsigneds, -1), std::make_pair(0, 0));
+  EXPECT_EQ(upper_bound_2i(unsigneds, 4294967295LL), 3);
   EXPECT_TRUE(has_2i(unsigneds, 1));
   EXPECT_EQ(min_index_in_of_2i(unsigneds, 4294967295LL), 2);
+}
+
+// An item's first position not less than it, and whether it is there.
+template <typename X>
+struct Lookup {
+  X item;
+  int first;
+  bool found;
+};
+
+// Every search and predicate of each item in `array`, a sorted array
+// without duplicates, against where the item's value lies.
+template <typename E, typename X>
+void expect_by_value(std::vector<E> const& array,
+                     std::vector<Lookup<X>> const& lookups) {
+  int const size = static_cast<int>(array.size());
+  int const last = size - 1;
+  for (std::size_t k = 0; k < lookups.size(); ++k) {
+    SCOPED_TRACE("item " + std::to_string(k));
+    X const item = lookups[k].item;
+    int const first = lookups[k].first;
+    bool const found = lookups[k].found;
+    int const position = found ? first : not_found;
+    EXPECT_EQ(has_1r(array, item), found);
+    EXPECT_EQ(has_1i(array, item), found);
+    EXPECT_EQ(has_2r(array, item), found);
+    EXPECT_EQ(has_2i(array, item), found);
+    EXPECT_EQ(has_between_1r(array, item, 0, last), found);
+    EXPECT_EQ(has_between_2r(array, item, 0, size), found);
+    EXPECT_EQ(index_in_of_1r(array, item), position);
+    EXPECT_EQ(index_in_of_1i(array, item), position);
+    EXPECT_EQ(min_index_in_of_2r(array, item), position);
+    EXPECT_EQ(min_index_in_of_2i(array, item), position);
+    EXPECT_TRUE(less_before(array, item, first));
+    EXPECT_TRUE(greaterequal_from(array, item, first));
+    EXPECT_TRUE(greater_after(array, item, found ? first : first - 1));
+    if (first < size) {
+      EXPECT_FALSE(less_before(array, item, first + 1));
+    }
+    if (first > 0) {
+      EXPECT_FALSE(greaterequal_from(array, item, first - 1));
+      EXPECT_FALSE(greater_after(array, item, first - 2));
+    }
+  }
+}
+
+enum Level : unsigned { ground = 0, third = 3, top = 4000000000u };
+enum Depth : int { deep = -5, shallow = 2 };
+
+// An enumeration with comparisons of its own with int: in tens.
+enum Tens : unsigned { one_ten = 1, three_tens = 3 };
+bool operator<(Tens a, int b) { return static_cast<int>(a) * 10 < b; }
+bool operator<(int a, Tens b) { return a < static_cast<int>(b) * 10; }
+
+// An integer item of the other signedness is compared by its value, for
+// every integer type the compiler has: found where that value is, and
+// nowhere else, where the built-in comparison would convert a negative
+// value to a large unsigned one (or, for __int128, a wide value to a
+// narrower one).  So are unscoped enumerations, by their underlying value.
+TEST(ElementTypes, IntegersOfTheOtherSignednessAreComparedByValue) {
+  expect_by_value<unsigned, int>({0u, 3u, 4294967295u}, {{-1, 0, false},
+                                                         {0, 0, true},
+                                                         {2, 1, false},
+                                                         {3, 1, true},
+                                                         {4, 2, false}});
+  expect_by_value<unsigned, long long>(
+      {0u, 3u, 4294967295u},
+      {{4294967295LL, 2, true}, {4294967296LL, 3, false}, {-1LL, 0, false}});
+  expect_by_value<int, unsigned>({INT_MIN, -1, 0, 3},
+                                 {{0u, 2, true},
+                                  {1u, 3, false},
+                                  {3u, 3, true},
+                                  {2147483648u, 4, false},
+                                  {4294967295u, 4, false}});
+  expect_by_value<unsigned long long, long long>({0ULL, 3ULL, ULLONG_MAX},
+                                                 {{-1LL, 0, false},
+                                                  {LLONG_MIN, 0, false},
+                                                  {3LL, 1, true},
+                                                  {LLONG_MAX, 2, false}});
+  expect_by_value<long long, unsigned long long>(
+      {LLONG_MIN, -1LL, 3LL}, {{0ULL, 2, false},
+                               {3ULL, 2, true},
+                               {9223372036854775808ULL, 3, false},
+                               {ULLONG_MAX, 3, false}});
+  expect_by_value<unsigned char, signed char>(
+      {0, 3, 255}, {{-1, 0, false}, {3, 1, true}, {127, 2, false}});
+  expect_by_value<signed char, unsigned char>(
+      {-128, -1, 3}, {{3, 2, true}, {255, 3, false}, {128, 3, false}});
+  expect_by_value<short, unsigned short>({-1, 7},
+                                         {{7, 1, true}, {65535, 2, false}});
+  expect_by_value<Level, int>(
+      {ground, third, top},
+      {{-1, 0, false}, {0, 0, true}, {2, 1, false}, {3, 1, true}});
+  expect_by_value<Level, long long>(
+      {ground, third, top}, {{4000000000LL, 2, true}, {-1LL, 0, false}});
+  expect_by_value<Depth, unsigned>({deep, shallow},
+                                   {{2u, 1, true}, {4294967291u, 2, false}});
+  expect_by_value<int, Level>({-1, 3}, {{third, 1, true}, {top, 2, false}});
+  // The program's own operators are the order, not the values.
+  expect_by_value<Tens, int>({one_ten, three_tens},
+                             {{3, 0, false}, {10, 0, true}, {30, 1, true}});
+#if defined(__SIZEOF_INT128__)
+  __extension__ typedef __int128 int128;
+  __extension__ typedef unsigned __int128 uint128;
+  int128 const two_to_64 = int128{1} << 64;
+  uint128 const highest = ~uint128{0};
+  expect_by_value<int128, unsigned long long>(
+      {-1, 3, two_to_64},
+      {{0ULL, 1, false}, {3ULL, 1, true}, {ULLONG_MAX, 2, false}});
+  expect_by_value<int128, uint128>({-1, 3, two_to_64},
+                                   {{uint128{3}, 1, true},
+                                    {static_cast<uint128>(two_to_64), 2, true},
+                                    {highest, 3, false}});
+  expect_by_value<uint128, int>(
+      {0, 3, static_cast<uint128>(two_to_64), highest},
+      {{-1, 0, false}, {3, 1, true}, {4, 2, false}});
+  expect_by_value<uint128, long long>(
+      {0, 3, static_cast<uint128>(two_to_64), highest},
+      {{-1LL, 0, false}, {LLONG_MAX, 2, false}});
+  expect_by_value<uint128, int128>(
+      {0, 3, static_cast<uint128>(two_to_64), highest},
+      {{two_to_64, 2, true}, {-two_to_64, 0, false}, {int128{-1}, 0, false}});
+#endif
 }
 
 TEST(ElementTypes, StringViewsAndLiteralsSearchStrings) {
@@ -148,9 +303,21 @@ TEST(ElementTypes, FormsThatNameTheElementType) {
   EXPECT_EQ(min_index_in_of_2i<long>(values, 3), 2);
   EXPECT_TRUE(has_between_2r<long>({1, 2, 3}, 2, 0, 3));
   EXPECT_TRUE(has_1i<long>({5}, 5));
+  EXPECT_TRUE(lessequal_before<long>(values, 3, 3));
+  EXPECT_TRUE(greater_from<long>(values, 2, 2));
+  EXPECT_EQ(lower_bound_between_2r<long>(values, 2, 0, 3), 1);
+  EXPECT_EQ(lower_bound_2r<long>(values, 2), 1);
+  EXPECT_EQ(lower_bound_2i<long>({1, 2, 2, 3}, 2), 1);
+  EXPECT_EQ(upper_bound_between_2r<long>(values, 2, 0, 3), 2);
+  EXPECT_EQ(upper_bound_2r<long>({1, 2, 2, 3}, 2), 3);
+  EXPECT_EQ(upper_bound_2i<long>(values, 2), 2);
+  EXPECT_EQ(equal_range_2i<long>({1, 2, 2, 3}, 2), std::make_pair(1, 3));
   // A pointer to a named form has the parameters it always had.
   bool (*const search)(std::vector<long> const&, long const&) = has_2i<long>;
   EXPECT_TRUE(search(values, 1));
+  std::pair<int, int> (*const range)(std::vector<long> const&, long const&) =
+      equal_range_2i<long>;
+  EXPECT_EQ(range(values, 3), std::make_pair(2, 3));
   void (*const sort)(std::vector<long>&) = quicksort<long>;
   sort(values);
   void (*const raw_sort)(int*, int) = quicksort_old;
@@ -174,6 +341,8 @@ TEST(ElementTypes, ProjectionToAMember) {
   EXPECT_TRUE(has_2i(people, 41, {}, &Person::age));
   EXPECT_EQ(min_index_in_of_2i(people, 52, {}, &Person::age), 2);
   EXPECT_FALSE(has_1i(people, 40, {}, &Person::age));
+  EXPECT_EQ(equal_range_2i(people, 41, {}, &Person::age), std::make_pair(1, 2));
+  EXPECT_EQ(upper_bound_2r(people, 40, {}, &Person::age), 1);
   gapsort(people, std::greater<>{}, &Person::name);
   EXPECT_EQ(people.front().name, "cleo");
   EXPECT_TRUE(sorted(people, std::greater<>{}, &Person::name));
@@ -284,6 +453,14 @@ TEST(ElementTypes, VectorOfBoolPredicatesAnswerAsTheirDefinitions) {
         EXPECT_EQ(greaterequal_from(bits, item, bound),
                   std::none_of(from, bits.end(),
                                [item](bool x) { return x < item; }));
+        if (bound >= 0) {
+          EXPECT_EQ(lessequal_before(bits, item, bound),
+                    std::none_of(bits.begin(), from,
+                                 [item](bool x) { return x > item; }));
+        }
+        EXPECT_EQ(
+            greater_from(bits, item, bound),
+            std::all_of(from, bits.end(), [item](bool x) { return x > item; }));
       }
     }
   }

@@ -3,7 +3,8 @@
 // Searches: every array over {0, 1, 2} is enumerated and the unsorted ones
 // are skipped (the searches require a sorted array), leaving every
 // non-decreasing sequence; every item from -1 to 3, every entry and every
-// sub-range on which a `_between_` step's invariant holds.
+// sub-range on which a `_between_` step's invariant holds.  The bounds also
+// on the same arrays in descending order, under std::greater<>.
 // Sorts: every array over {0, 1, 2, 3}, sorted or not.
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models.hpp"
@@ -99,6 +102,52 @@ void expect_searches_agree(std::vector<long> const& a, long item) {
   }
 }
 
+// The bounds of `item` in `a`, sorted in the order `comp`, against the
+// standard bounds in the order `standard`: the entries, and the `_between_`
+// steps on every sub-range on which their invariant holds.
+template <typename Comp, typename Standard>
+void expect_bounds_agree(std::vector<long> const& a, long item, Comp comp,
+                         Standard standard) {
+  int const n = static_cast<int>(a.size());
+  auto const b = a.begin();
+  auto const position = [b](std::vector<long>::const_iterator at) {
+    return static_cast<int>(at - b);
+  };
+  int const lower = position(std::lower_bound(b, a.end(), item, standard));
+  int const upper = position(std::upper_bound(b, a.end(), item, standard));
+  EXPECT_EQ(lower_bound_2r(a, item, comp), lower);
+  EXPECT_EQ(lower_bound_2i(a, item, comp), lower);
+  EXPECT_EQ(upper_bound_2r(a, item, comp), upper);
+  EXPECT_EQ(upper_bound_2i(a, item, comp), upper);
+  auto const range = std::equal_range(b, a.end(), item, standard);
+  EXPECT_EQ(equal_range_2i(a, item, comp),
+            std::make_pair(position(range.first), position(range.second)));
+
+  auto const less = [&](long x) { return standard(x, item); };
+  auto const greater = [&](long x) { return standard(item, x); };
+  for (int left = 0; left <= n; ++left) {
+    for (int right = left; right <= n; ++right) {
+      // The lower bound's invariant: everything below left is less than the
+      // item, nothing from right on is; the upper bound's: nothing below
+      // left is greater, everything from right on is.
+      if (std::all_of(b, b + left, less) &&
+          std::none_of(b + right, a.end(), less)) {
+        EXPECT_EQ(
+            lower_bound_between_2r(a, item, left, right, comp),
+            position(std::lower_bound(b + left, b + right, item, standard)))
+            << left << ", " << right;
+      }
+      if (std::none_of(b, b + left, greater) &&
+          std::all_of(b + right, a.end(), greater)) {
+        EXPECT_EQ(
+            upper_bound_between_2r(a, item, left, right, comp),
+            position(std::upper_bound(b + left, b + right, item, standard)))
+            << left << ", " << right;
+      }
+    }
+  }
+}
+
 void expect_sorts_agree(std::vector<int> const& values) {
   std::vector<int> expected = values;
   std::sort(expected.begin(), expected.end());
@@ -141,6 +190,9 @@ TEST_P(ExhaustiveOfLength, EverySortedArrayThroughTheSearches) {
     for (long item = -1; item <= 3; ++item) {
       SCOPED_TRACE(to_text(a) + " item " + std::to_string(item));
       expect_searches_agree(a, item);
+      expect_bounds_agree(a, item, default_order{}, std::less<>{});
+      std::vector<long> const descending(a.rbegin(), a.rend());
+      expect_bounds_agree(descending, item, std::greater<>{}, std::greater<>{});
     }
   });
   // The non-decreasing sequences of length n over 3 values, so that the

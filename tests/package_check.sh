@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Proves the package: builds and installs the project into a temporary
-# prefix, checks what was installed, moves the prefix (an installed package
-# must not depend on where it was built or installed), then builds and runs
-# tests/consumer against it with find_package, and once more with the source
-# tree through add_subdirectory.  CTest runs it as package_consumers.
+# Proves the packages: in a copy of the tree, installs the project with the
+# README's command (cmake --workflow --preset install, with HOME in a
+# temporary directory), checks what was installed, moves the prefix (an
+# installed package must not depend on where it was built or installed),
+# then builds and runs tests/consumer against it with find_package and with
+# pkg-config, once more with the source tree through add_subdirectory, and
+# once through the README's FetchContent recipe, from a git repository made
+# of the copy.  CTest runs it as package_consumers.  Without pkg-config or
+# git the parts that need them are left out, and it ends with status 77
+# (skipped), saying which.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/pelvarin-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 jobs="$(nproc 2>/dev/null || echo 2)"
+left_out=()
 
 step() { printf '== %s\n' "$*"; }
 fail() {
@@ -19,15 +25,15 @@ fail() {
 
 # What the consumer prints, worked out by hand from its fixed input, then the
 # header's version, which must be the one the installed package reports.
-expected_output='sorted: -7 0 3 3 3 42 42
-first 3 at: 2
-first 5 at: -1
-version: '
+expected_output="$(cat "$repo/tests/consumer/prints")
+version: "
 
-# run_consumer BUILD_DIR: runs the consumer and compares its output.
+# run_consumer PROGRAM_OR_BUILD_DIR: runs the consumer and compares its
+# output.
 run_consumer() {
-  local output
-  output="$("$1/consumer")" || fail "the consumer in $1 failed"
+  local output program=$1
+  [[ -d $program ]] && program=$program/consumer
+  output="$("$program")" || fail "the consumer $program failed"
   [[ "$output" == "$expected_output$package_version" ]] ||
     fail "the consumer in $1 printed:"$'\n'"$output"
   printf '%s\n' "$output"
@@ -39,18 +45,17 @@ no_project_flags() {
   local command
   command="$(grep '"command"' "$1/compile_commands.json" | grep 'main\.cpp')" ||
     fail "no compile command for main.cpp in $1"
-  if grep -Eq -- '-W(all|extra|pedantic|shadow|conversion|error)|-ffp-contract' <<<"$command"; then
+  if grep -Eq -- '-W(all|extra|pedantic|shadow|conversion|error)|-ffp-contract|-fmacro-prefix-map' <<<"$command"; then
     fail "project flags reached the consumer: $command"
   fi
 }
 
-step "configure and build the project (Release, no tests or benchmarks)"
-cmake -S "$repo" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
-  -DPELVARIN_BUILD_TESTS=OFF -DPELVARIN_BUILD_BENCHMARKS=OFF
-cmake --build "$work/build" -j "$jobs"
-
-step "install to a temporary prefix"
-cmake --install "$work/build" --prefix "$work/staged"
+step "copy the tree, and install it with the README's command"
+# Everything but the builds, as a fetch of the repository would bring it.
+mkdir "$work/origin" "$work/home"
+tar -C "$repo" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/origin" -xf -
+(cd "$work/origin" && HOME=$work/home cmake --workflow --preset install)
+mv "$work/home/.local" "$work/staged"
 
 step "check the installed files"
 installed="$(cd "$work/staged" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)"
@@ -59,7 +64,9 @@ bin/search_trace
 include/PelvarinM
 share/cmake/Pelvarin/PelvarinConfig.cmake
 share/cmake/Pelvarin/PelvarinConfigVersion.cmake
-share/cmake/Pelvarin/PelvarinTargets.cmake'
+share/cmake/Pelvarin/PelvarinTargets.cmake
+share/doc/Pelvarin/LICENSE
+share/pkgconfig/pelvarin.pc'
 [[ "$installed" == "$wanted" ]] ||
   fail "installed files differ from the expected list:"$'\n'"$installed"
 printf '%s\n' "$installed"
@@ -76,9 +83,10 @@ grep -q 'add_library(Pelvarin::Pelvarin INTERFACE IMPORTED)' "$package/PelvarinT
 if grep -Eq 'pelvarin_warnings|search_tester_parts|search_trace_parts|-W' "$package/PelvarinTargets.cmake"; then
   fail "PelvarinTargets.cmake exports build-only targets or flags"
 fi
-if grep -Fq -e "$repo" -e "$work" "$package"/*.cmake; then
+if grep -Fq -e "$repo" -e "$work" "$package"/*.cmake "$work/staged/share/pkgconfig/pelvarin.pc"; then
   fail "the package files hold absolute paths of the build"
 fi
+cmp "$repo/LICENSE" "$work/staged/share/doc/Pelvarin/LICENSE" || fail "the installed LICENSE differs"
 
 # The version file, asked for 1.0 by a build for another pointer size.
 cat >"$work/other_architecture.cmake" <<'EOF'
@@ -113,6 +121,18 @@ cmake --build "$work/found" -j "$jobs"
 no_project_flags "$work/found"
 run_consumer "$work/found"
 
+step "consumer through pkg-config"
+if command -v pkg-config >/dev/null; then
+  pc_version="$(PKG_CONFIG_PATH="$work/prefix/share/pkgconfig" pkg-config --modversion pelvarin)"
+  [[ $pc_version == "$package_version" ]] || fail "pkg-config reports version $pc_version"
+  read -r -a cflags < <(PKG_CONFIG_PATH="$work/prefix/share/pkgconfig" pkg-config --cflags pelvarin)
+  echo "pkg-config --cflags pelvarin: ${cflags[*]}"
+  "${CXX:-c++}" -std=c++17 "${cflags[@]}" "$repo/tests/consumer/main.cpp" -o "$work/pc-consumer"
+  run_consumer "$work/pc-consumer"
+else
+  left_out+=("the consumer through pkg-config (Debian: apt-get install pkgconf)")
+fi
+
 step "find_package refuses another major version, even an older one"
 if cmake -S "$repo/tests/consumer" -B "$work/found-0" "${consumer_args[@]}" \
   "${find_args[@]}" -DPELVARIN_WANTED_VERSION=0.9 >"$work/found-0.log" 2>&1; then
@@ -139,7 +159,56 @@ step "consumer through add_subdirectory, with failed checks calling its handler"
 cmake -S "$repo/tests/consumer" -B "$work/handled" "${consumer_args[@]}" \
   -DPELVARIN_SOURCE_DIR="$repo" -DPELVARIN_VIOLATION_HANDLER=ON
 cmake --build "$work/handled" -j "$jobs"
-expected_output="$expected_output$package_version
-handled: has_2i: sorted(array)" package_version="" run_consumer "$work/handled"
+handled_output="$expected_output$package_version
+handled: has_2i: sorted(array)"
+expected_output=$handled_output package_version="" run_consumer "$work/handled"
 
+step "pkg-config with failed checks calling the program's handler"
+if command -v pkg-config >/dev/null; then
+  cmake -S "$repo" -B "$work/handler-build" -DPELVARIN_VIOLATION_HANDLER=ON -DPELVARIN_BUILD_COMMAND=OFF \
+    -DPELVARIN_BUILD_TESTS=OFF -DPELVARIN_BUILD_BENCHMARKS=OFF
+  cmake --install "$work/handler-build" --prefix "$work/handler-prefix"
+  read -r -a cflags < <(PKG_CONFIG_PATH="$work/handler-prefix/share/pkgconfig" pkg-config --cflags pelvarin)
+  echo "pkg-config --cflags pelvarin: ${cflags[*]}"
+  "${CXX:-c++}" -std=c++17 "${cflags[@]}" "$repo/tests/consumer/main.cpp" -o "$work/pc-handled"
+  expected_output=$handled_output package_version="" run_consumer "$work/pc-handled"
+else
+  left_out+=("the handler through pkg-config")
+fi
+
+step "consumer through the README's FetchContent recipe, from a local repository"
+if command -v git >/dev/null; then
+  # The copy as a repository with the release's tag; the recipe as the README
+  # writes it, with this repository's address.
+  git_here=(git -C "$work/origin" -c user.name=Pelvarin -c user.email=pelvarin@localhost -c commit.gpgsign=false
+    -c core.hooksPath=/dev/null)
+  HOME=$work/home GIT_CONFIG_NOSYSTEM=1 "${git_here[@]}" -c init.defaultBranch=main init -q
+  HOME=$work/home GIT_CONFIG_NOSYSTEM=1 "${git_here[@]}" add -A
+  HOME=$work/home GIT_CONFIG_NOSYSTEM=1 "${git_here[@]}" commit -qm "the tree as it is"
+  HOME=$work/home GIT_CONFIG_NOSYSTEM=1 "${git_here[@]}" tag "v$package_version"
+  recipe="$(awk '/^```cmake$/ { inside = 1; block = ""; next }
+    inside && /^```$/ { inside = 0; if (block ~ /FetchContent_Declare/) { printf "%s", block; exit } next }
+    inside { block = block $0 "\n" }' "$repo/README.md")"
+  [[ $recipe == *'GIT_REPOSITORY <address of the repository>'* ]] ||
+    fail "README.md has no FetchContent recipe with GIT_REPOSITORY <address of the repository>"
+  mkdir "$work/fetching"
+  cp "$repo/tests/consumer/main.cpp" "$work/fetching/"
+  {
+    echo 'cmake_minimum_required(VERSION 3.25)'
+    echo 'project(FetchingConsumer LANGUAGES CXX)'
+    echo 'add_executable(app main.cpp)'
+    printf '%s\n' "${recipe//<address of the repository>/file://$work/origin}"
+  } >"$work/fetching/CMakeLists.txt"
+  HOME=$work/home GIT_CONFIG_NOSYSTEM=1 cmake -S "$work/fetching" -B "$work/fetched" "${consumer_args[@]}"
+  cmake --build "$work/fetched" -j "$jobs"
+  no_project_flags "$work/fetched"
+  run_consumer "$work/fetched/app"
+else
+  left_out+=("the consumer through FetchContent (Debian: apt-get install git)")
+fi
+
+if ((${#left_out[@]} > 0)); then
+  printf 'package_check: left out, and so skipped: %s\n' "${left_out[@]}"
+  exit 77
+fi
 step "package check passed"

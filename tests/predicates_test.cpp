@@ -1,4 +1,4 @@
-// Results of the five range predicates: their boundaries, that each reads
+// Results of the seven range predicates: their boundaries, that each reads
 // only its own side of the bound, and agreement with plain loops on every
 // bound of random arrays, so that faster scans can be proven equal to them.
 
@@ -40,6 +40,13 @@ bool plain_less_before(std::vector<T> const& a, T const& item, int left) {
 }
 
 template <typename T>
+bool plain_lessequal_before(std::vector<T> const& a, T const& item, int left) {
+  for (int i = 0; i < left; ++i)
+    if (item < at(a, i)) return false;
+  return true;
+}
+
+template <typename T>
 bool plain_greater_after(std::vector<T> const& a, T const& item, int right) {
   for (int i = right + 1; i < static_cast<int>(a.size()); ++i)
     if (!(item < at(a, i))) return false;
@@ -51,6 +58,13 @@ bool plain_greaterequal_from(std::vector<T> const& a, T const& item,
                              int right) {
   for (int i = std::max(right, 0); i < static_cast<int>(a.size()); ++i)
     if (at(a, i) < item) return false;
+  return true;
+}
+
+template <typename T>
+bool plain_greater_from(std::vector<T> const& a, T const& item, int right) {
+  for (int i = std::max(right, 0); i < static_cast<int>(a.size()); ++i)
+    if (!(item < at(a, i))) return false;
   return true;
 }
 
@@ -95,6 +109,15 @@ TEST(Predicates, Boundaries) {
       BOUNDARY(less_before(flat, 3L, 3), true),
       BOUNDARY(less_before(flat, 2L, 2), false),
 
+      // An element equal to the item is allowed below `left`.
+      BOUNDARY(lessequal_before(empty, 0L, 0), true),
+      BOUNDARY(lessequal_before(flat, 0L, 0), true),
+      BOUNDARY(lessequal_before(flat, 3L, 4), true),
+      BOUNDARY(lessequal_before(flat, 2L, 4), false),
+      BOUNDARY(lessequal_before(flat, 2L, 3), true),
+      BOUNDARY(lessequal_before(flat, 1L, 2), false),
+      BOUNDARY(lessequal_before(flat, 0L, 1), false),
+
       BOUNDARY(greater_after(empty, 9L, -1), true),
       BOUNDARY(greater_after(flat, 9L, 3), true),
       BOUNDARY(greater_after(flat, 0L, -1), true),
@@ -112,6 +135,18 @@ TEST(Predicates, Boundaries) {
       BOUNDARY(greaterequal_from(flat, 2L, 1), true),
       BOUNDARY(greaterequal_from(flat, 3L, 3), true),
       BOUNDARY(greaterequal_from(flat, 3L, 2), false),
+
+      // An element equal to the item is not allowed from `right` on.
+      BOUNDARY(greater_from(empty, 9L, -1), true),
+      BOUNDARY(greater_from(empty, 9L, 0), true),
+      BOUNDARY(greater_from(flat, 9L, 4), true),
+      BOUNDARY(greater_from(flat, 0L, 0), true),
+      BOUNDARY(greater_from(flat, 0L, -1), true),
+      BOUNDARY(greater_from(flat, 1L, 0), false),
+      BOUNDARY(greater_from(flat, 1L, -1), false),
+      BOUNDARY(greater_from(flat, 1L, 1), true),
+      BOUNDARY(greater_from(flat, 2L, 3), true),
+      BOUNDARY(greater_from(flat, 2L, 2), false),
   };
   for (BoundaryCase const& c : cases) EXPECT_EQ(c.result, c.expected) << c.call;
 }
@@ -205,6 +240,10 @@ TEST(Predicates, ReadOnlyTheirOwnSide) {
         bool const result = less_before(a, item, left);
         expect_clean(result, plain_less_before(keys, key, left), "less_before",
                      left, key);
+        poison_reads = 0;
+        bool const result_or_equal = lessequal_before(a, item, left);
+        expect_clean(result_or_equal, plain_lessequal_before(keys, key, left),
+                     "lessequal_before", left, key);
       }
       for (int right = -1; right < n; ++right) {
         std::vector<Guarded> const a = guarded(keys, right + 1, n);
@@ -219,6 +258,10 @@ TEST(Predicates, ReadOnlyTheirOwnSide) {
         bool const result = greaterequal_from(a, item, right);
         expect_clean(result, plain_greaterequal_from(keys, key, right),
                      "greaterequal_from", right, key);
+        poison_reads = 0;
+        bool const result_strictly = greater_from(a, item, right);
+        expect_clean(result_strictly, plain_greater_from(keys, key, right),
+                     "greater_from", right, key);
       }
     }
   }
@@ -305,16 +348,23 @@ void expect_plain_results(std::vector<T> const& a, std::vector<T> const& items,
                right);
   for (int k = 0; k < static_cast<int>(items.size()); ++k) {
     T const& item = at(items, k);
-    for (int left = 0; left <= n; ++left)
+    for (int left = 0; left <= n; ++left) {
       expect(less_before(a, item, left), plain_less_before(a, item, left),
              "less_before", left, k);
+      expect(lessequal_before(a, item, left),
+             plain_lessequal_before(a, item, left), "lessequal_before", left,
+             k);
+    }
     for (int right = -1; right < n; ++right)
       expect(greater_after(a, item, right), plain_greater_after(a, item, right),
              "greater_after", right, k);
-    for (int right = -1; right <= n; ++right)
+    for (int right = -1; right <= n; ++right) {
       expect(greaterequal_from(a, item, right),
              plain_greaterequal_from(a, item, right), "greaterequal_from",
              right, k);
+      expect(greater_from(a, item, right), plain_greater_from(a, item, right),
+             "greater_from", right, k);
+    }
   }
 }
 
@@ -348,8 +398,8 @@ void expect_plain_results_on_random_arrays(Random& random) {
 }
 
 // Arrays with one irregularity at every position: one descent in a sorted
-// array, or one element that breaks "less than", "greater than" or "not
-// less than" the item.
+// array, or one element that breaks "less than", "not greater than",
+// "greater than" or "not less than" the item.
 template <typename T>
 void expect_plain_results_with_one_offender(Random& random) {
   std::vector<T> const values = palette<T>();
@@ -412,6 +462,22 @@ void expect_plain_results_with_one_offender(Random& random) {
           expect(greaterequal_from(a, item, right),
                  plain_greaterequal_from(a, item, right), "greaterequal_from",
                  n, p, right);
+        // Offenders of "not greater" and of "greater" chosen by position,
+        // so that the draws above stay as they are; every third element
+        // below equals the item, which "not greater" allows.
+        a = below;
+        for (int i = 0; i < n; i += 3) at(a, i) = item;
+        at(a, p) = at(values, k + 1 + p % (top - k));
+        for (int left : bounds(0, n, p + 1))
+          expect(lessequal_before(a, item, left),
+                 plain_lessequal_before(a, item, left), "lessequal_before", n,
+                 p, left);
+        a = above;
+        at(a, p) = at(values, p % (k + 1));  // the item itself now and then
+        for (int right : bounds(-1, n, p))
+          expect(greater_from(a, item, right),
+                 plain_greater_from(a, item, right), "greater_from", n, p,
+                 right);
       }
     }
   }

@@ -43,6 +43,11 @@ void predicates_as_their_definitions(Shape shape) {
                       std::all_of(b, from, [&](auto const& x) {
                         return element_less_item(x, item);
                       }));
+            EXPECT_EQ(
+                Pelvarin::lessequal_before(array, item, bound, comp, proj),
+                std::none_of(b, from, [&](auto const& x) {
+                  return item_less_element(item, x);
+                }));
           }
           EXPECT_EQ(Pelvarin::greater_after(array, item, bound, comp, proj),
                     std::all_of(after, e.end(), [&](auto const& x) {
@@ -51,6 +56,10 @@ void predicates_as_their_definitions(Shape shape) {
           EXPECT_EQ(Pelvarin::greaterequal_from(array, item, bound, comp, proj),
                     std::none_of(from, e.end(), [&](auto const& x) {
                       return element_less_item(x, item);
+                    }));
+          EXPECT_EQ(Pelvarin::greater_from(array, item, bound, comp, proj),
+                    std::all_of(from, e.end(), [&](auto const& x) {
+                      return item_less_element(item, x);
                     }));
         }
       }

@@ -5,9 +5,9 @@
 
 namespace {
 
-// The twelve searches against std::binary_search, std::lower_bound and
-// std::upper_bound, on sorted arrays and every item of a window around
-// their keys.
+// The twelve searches and the seven bound searches against
+// std::binary_search, std::lower_bound and std::upper_bound, on sorted arrays
+// and every item of a window around their keys.
 template <typename C>
 void searches_as_std_searches(Shape shape) {
   typename C::Comp const comp;
@@ -53,6 +53,16 @@ void searches_as_std_searches(Shape shape) {
       EXPECT_EQ(
           Pelvarin::min_index_in_of_between_2r(array, item, 0, n, comp, proj),
           smallest);
+      EXPECT_EQ(Pelvarin::lower_bound_2r(array, item, comp, proj), low);
+      EXPECT_EQ(Pelvarin::lower_bound_2i(array, item, comp, proj), low);
+      EXPECT_EQ(Pelvarin::lower_bound_between_2r(array, item, 0, n, comp, proj),
+                low);
+      EXPECT_EQ(Pelvarin::upper_bound_2r(array, item, comp, proj), high);
+      EXPECT_EQ(Pelvarin::upper_bound_2i(array, item, comp, proj), high);
+      EXPECT_EQ(Pelvarin::upper_bound_between_2r(array, item, 0, n, comp, proj),
+                high);
+      EXPECT_EQ(Pelvarin::equal_range_2i(array, item, comp, proj),
+                std::make_pair(low, high));
       for (int const hit : {Pelvarin::index_in_of_1r(array, item, comp, proj),
                             Pelvarin::index_in_of_1i(array, item, comp, proj),
                             Pelvarin::index_in_of_between_1r(

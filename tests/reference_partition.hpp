@@ -29,7 +29,8 @@ struct PartitionRecord {
 // under a strict weak order.  The upward scan stops at every element not
 // less than the pivot, the downward one at every element not greater, and
 // the k-th stop of one is exchanged with the k-th stop of the other for as
-// long as they have not crossed.
+// long as they have not crossed; a stop of both, where the scans meet, is
+// not exchanged with itself (it would change nothing).
 //
 // No exchange writes between the last pair exchanged, so every stop can be
 // read off the range as it was before the first exchange: the stops are
@@ -54,12 +55,13 @@ PartitionRecord reference_partition(T* values, std::ptrdiff_t low,
   PartitionRecord record{{}, low, high};
   std::size_t k = 0;
   while (k < up.size() && k < down.size() && up[k] <= down[k]) {
-    record.exchanges.emplace_back(up[k], down[k]);
+    if (up[k] < down[k]) record.exchanges.emplace_back(up[k], down[k]);
     ++k;
   }
-  if (record.exchanges.empty()) return record;
+  if (k == 0) return record;
 
-  auto const [u, d] = record.exchanges.back();
+  std::ptrdiff_t const u = up[k - 1];
+  std::ptrdiff_t const d = down[k - 1];
   if (d - u <= 1) {
     record.i = u + 1;
     record.j = d - 1;

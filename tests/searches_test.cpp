@@ -1,7 +1,7 @@
-// Results of the eight searches and the four `_between_` steps: the cases
-// that tell the two families apart, agreement with the standard algorithms
-// on random sorted arrays, and that the recursive and iterative forms make
-// the very same comparisons.
+// Results of the eight searches, the five bound searches and the six
+// `_between_` steps: the cases that tell the two families apart, agreement
+// with the standard algorithms on random sorted arrays, and that the
+// recursive and iterative forms make the very same comparisons.
 
 #include <gtest/gtest.h>
 #include <PelvarinM>
@@ -11,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_support.hpp"
@@ -70,6 +71,47 @@ TEST(Searches, KnownCases) {
     EXPECT_EQ(index_in_of_between_1r(a, c.item, 0, last), c.first_probe_hit);
     EXPECT_EQ(has_between_2r(a, c.item, 0, size), present);
     EXPECT_EQ(min_index_in_of_between_2r(a, c.item, 0, size), c.smallest);
+  }
+}
+
+struct BoundsCase {
+  std::vector<long> array;
+  long item;
+  int lower;  // the first position whose element is not less than the item
+  int upper;  // the first position whose element is greater than it
+};
+
+TEST(Searches, BoundsOfKnownCases) {
+  BoundsCase const cases[] = {
+      {{}, 5, 0, 0},
+      {{5}, 5, 0, 1},
+      {{5}, 4, 0, 0},
+      {{5}, 6, 1, 1},
+      {{3, 3, 3}, 3, 0, 3},
+      {{3, 3, 3}, 2, 0, 0},
+      {{3, 3, 3}, 4, 3, 3},
+      {{1, 2, 2, 2, 3}, 2, 1, 4},
+      {{1, 2, 2, 2, 3}, 0, 0, 0},
+      {{1, 2, 2, 2, 3}, 4, 5, 5},
+      {{2, 4}, 3, 1, 1},
+      {{1, 3, 3, 3, 4, 6, 6}, 6, 5, 7},
+      {{1, 3, 3, 3, 4, 6, 6}, 5, 5, 5},
+      {{1, 2, 3, 4, 5, 6, 7}, 6, 5, 6},
+  };
+  for (BoundsCase const& c : cases) {
+    SCOPED_TRACE(to_text(c.array) + " item " + std::to_string(c.item));
+    std::vector<long> const& a = c.array;
+    int const size = static_cast<int>(a.size());
+    EXPECT_EQ(lower_bound_2r(a, c.item), c.lower);
+    EXPECT_EQ(lower_bound_2i(a, c.item), c.lower);
+    EXPECT_EQ(upper_bound_2r(a, c.item), c.upper);
+    EXPECT_EQ(upper_bound_2i(a, c.item), c.upper);
+    EXPECT_EQ(equal_range_2i(a, c.item), std::make_pair(c.lower, c.upper));
+    EXPECT_EQ(lower_bound_between_2r(a, c.item, 0, size), c.lower);
+    EXPECT_EQ(upper_bound_between_2r(a, c.item, 0, size), c.upper);
+    // The tightest ranges each step accepts: the bound itself.
+    EXPECT_EQ(lower_bound_between_2r(a, c.item, c.lower, c.lower), c.lower);
+    EXPECT_EQ(upper_bound_between_2r(a, c.item, c.upper, c.upper), c.upper);
   }
 }
 
@@ -141,6 +183,9 @@ class SearchesOnSpread : public testing::TestWithParam<Spread> {};
 
 TEST_P(SearchesOnSpread, AgreeWithStandardAlgorithms) {
   Random random(41);
+  // The upper bound's ranges from a source of their own, so that the
+  // others' stay as they were.
+  Random upper_random(43);
   for (std::vector<long> const& a : sorted_arrays(GetParam(), random)) {
     int const n = static_cast<int>(a.size());
     for (long const item : items_for(a, random)) {
@@ -158,6 +203,14 @@ TEST_P(SearchesOnSpread, AgreeWithStandardAlgorithms) {
       EXPECT_EQ(has_2i(a, item), present);
       EXPECT_EQ(min_index_in_of_2r(a, item), smallest);
       EXPECT_EQ(min_index_in_of_2i(a, item), smallest);
+      EXPECT_EQ(lower_bound_2r(a, item), lower);
+      EXPECT_EQ(lower_bound_2i(a, item), lower);
+      EXPECT_EQ(upper_bound_2r(a, item), upper);
+      EXPECT_EQ(upper_bound_2i(a, item), upper);
+      auto const range = std::equal_range(a.begin(), a.end(), item);
+      EXPECT_EQ(equal_range_2i(a, item),
+                std::make_pair(static_cast<int>(range.first - a.begin()),
+                               static_cast<int>(range.second - a.begin())));
       int const hit = index_in_of_1r(a, item);
       EXPECT_EQ(index_in_of_1i(a, item), hit);
       if (present) {
@@ -190,6 +243,17 @@ TEST_P(SearchesOnSpread, AgreeWithStandardAlgorithms) {
           EXPECT_EQ(has_between_2r(a, item, left, right), present)
               << left << ", " << right;
           EXPECT_EQ(min_index_in_of_between_2r(a, item, left, right), smallest)
+              << left << ", " << right;
+          EXPECT_EQ(lower_bound_between_2r(a, item, left, right), lower)
+              << left << ", " << right;
+        }
+      }
+      // The upper bound's ranges [left, right): nothing below left is
+      // greater than the item and everything from right on is, so
+      // left <= upper <= right.
+      for (int left : {0, upper, upper_random.between(0, upper)}) {
+        for (int right : {n, upper, upper_random.between(upper, n)}) {
+          EXPECT_EQ(upper_bound_between_2r(a, item, left, right), upper)
               << left << ", " << right;
         }
       }
@@ -332,5 +396,59 @@ INSTANTIATE_TEST_SUITE_P(Searches, RecursiveAndIterativeForms,
                            return std::string(c.param.family.name) + "_" +
                                   c.param.spread.name;
                          });
+
+// The two forms of each bound, and equal_range_2i, which checks the order
+// once and then makes the comparisons of lower_bound_2i and upper_bound_2i
+// after theirs.
+class BoundForms : public testing::TestWithParam<Spread> {};
+
+TEST_P(BoundForms, CompareAlikeAndEqualRangeComparesAsTheTwoBounds) {
+  Random random(53);
+  std::string log;
+  for (int n = 0; n <= 40; ++n) {
+    int const distinct = GetParam().distinct(n);
+    std::vector<int> keys;
+    for (int i = 0; i < n; ++i) keys.push_back(random.between(0, distinct - 1));
+    std::sort(keys.begin(), keys.end());
+    Array a;
+    for (int i = 0; i < n; ++i) a.push_back({at(keys, i), i, &log});
+    auto const order =
+        logged_run(log, [&] { return sorted<Logged>(a) ? 1 : 0; });
+    ASSERT_EQ(order.second, 1);
+    for (int key = -1; key <= distinct; ++key) {
+      Logged const item{key, -1, &log};
+      SCOPED_TRACE(to_text(keys) + " item " + std::to_string(key));
+      auto const lower_r =
+          logged_run(log, [&] { return lower_bound_2r<Logged>(a, item); });
+      auto const lower_i =
+          logged_run(log, [&] { return lower_bound_2i<Logged>(a, item); });
+      auto const upper_r =
+          logged_run(log, [&] { return upper_bound_2r<Logged>(a, item); });
+      auto const upper_i =
+          logged_run(log, [&] { return upper_bound_2i<Logged>(a, item); });
+      std::pair<int, int> both;
+      auto const range = logged_run(log, [&] {
+        both = equal_range_2i<Logged>(a, item);
+        return 0;
+      });
+      EXPECT_EQ(lower_r, lower_i);
+      EXPECT_EQ(upper_r, upper_i);
+      EXPECT_EQ(both, std::make_pair(lower_i.second, upper_i.second));
+      // Each entry begins with the order's check.
+      ASSERT_EQ(lower_i.first.compare(0, order.first.size(), order.first), 0);
+      ASSERT_EQ(upper_i.first.compare(0, order.first.size(), order.first), 0);
+      EXPECT_EQ(range.first,
+                lower_i.first + upper_i.first.substr(order.first.size()));
+      if (n > 0) {
+        EXPECT_NE(lower_i.first.find("item"), std::string::npos);
+        EXPECT_NE(upper_i.first.find("item"), std::string::npos);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, BoundForms,
+                         testing::Values(spreads[0], spreads[2], spreads[4]),
+                         spread_name);
 
 }  // namespace

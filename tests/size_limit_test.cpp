@@ -36,6 +36,10 @@ Entry const entries[] = {
      [](Bytes& a) { static_cast<void>(P::greater_after(a, 1, 0)); }},
     {"greaterequal_from",
      [](Bytes& a) { static_cast<void>(P::greaterequal_from(a, 1, 0)); }},
+    {"lessequal_before",
+     [](Bytes& a) { static_cast<void>(P::lessequal_before(a, 1, 0)); }},
+    {"greater_from",
+     [](Bytes& a) { static_cast<void>(P::greater_from(a, 1, 0)); }},
     {"has_between_1r",
      [](Bytes& a) { static_cast<void>(P::has_between_1r(a, 0, 0, -1)); }},
     {"has_1r", [](Bytes& a) { static_cast<void>(P::has_1r(a, 0)); }},
@@ -60,6 +64,24 @@ Entry const entries[] = {
      [](Bytes& a) { static_cast<void>(P::min_index_in_of_2r(a, 0)); }},
     {"min_index_in_of_2i",
      [](Bytes& a) { static_cast<void>(P::min_index_in_of_2i(a, 0)); }},
+    {"lower_bound_between_2r",
+     [](Bytes& a) {
+       static_cast<void>(P::lower_bound_between_2r(a, 0, 0, 0));
+     }},
+    {"lower_bound_2r",
+     [](Bytes& a) { static_cast<void>(P::lower_bound_2r(a, 0)); }},
+    {"lower_bound_2i",
+     [](Bytes& a) { static_cast<void>(P::lower_bound_2i(a, 0)); }},
+    {"upper_bound_between_2r",
+     [](Bytes& a) {
+       static_cast<void>(P::upper_bound_between_2r(a, 0, 0, 0));
+     }},
+    {"upper_bound_2r",
+     [](Bytes& a) { static_cast<void>(P::upper_bound_2r(a, 0)); }},
+    {"upper_bound_2i",
+     [](Bytes& a) { static_cast<void>(P::upper_bound_2i(a, 0)); }},
+    {"equal_range_2i",
+     [](Bytes& a) { static_cast<void>(P::equal_range_2i(a, 0)); }},
     {"gapsort", [](Bytes& a) { P::gapsort(a); }},
     {"sort_between", [](Bytes& a) { P::sort_between(a, 0, 0); }},
     {"quicksort", [](Bytes& a) { P::quicksort(a); }},
@@ -83,7 +105,8 @@ TEST(SizeLimitDeathTest, EveryOperationRefusesMoreThanIntMaxElements) {
   for (Entry const& entry : entries) {
     SCOPED_TRACE(entry.function);
     EXPECT_EXIT(entry.call(array), testing::KilledBySignal(SIGABRT),
-                std::string("PelvarinM:[0-9]+: ") + entry.function +
+                std::string(": " PELVARIN_HEADER_NAME ":[0-9]+: ") +
+                    entry.function +
                     ": Assertion `array\\.size\\(\\) <= INT_MAX' failed\\.");
   }
 

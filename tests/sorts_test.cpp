@@ -90,6 +90,63 @@ TEST(Sorts, EdgeCases) {
   EXPECT_EQ(nine_four, (std::vector<int>{4, 9}));
 }
 
+// An element that counts the assignments of an element to itself, which a
+// type that checks for self-move reports; an exchange of a position with
+// itself makes one.
+int self_assignments = 0;
+
+struct SelfChecked {
+  int key;
+  explicit SelfChecked(int k) : key(k) {}
+  SelfChecked(SelfChecked const&) = default;
+  SelfChecked& operator=(SelfChecked const& other) {
+    if (this == &other) ++self_assignments;
+    key = other.key;
+    return *this;
+  }
+};
+bool operator<(SelfChecked const& a, SelfChecked const& b) {
+  return a.key < b.key;
+}
+
+// No sort exchanges an element with itself, where its scans meet or in the
+// middle of a range of equal elements (the quicksorts made 251 such
+// exchanges sorting 1,000 values from -1000 to 1000).
+TEST(Sorts, NoElementIsExchangedWithItself) {
+  Random random(67);
+  for (Shape shape : all_shapes()) {
+    for (int n : {1, 2, 3, 5, 1000}) {
+      SCOPED_TRACE(std::string(shape_name(shape)) + " n=" + std::to_string(n));
+      std::vector<int> const keys = make_values(shape, n, random);
+      std::vector<int> const expected = std_sorted(keys);
+      std::vector<std::pair<char const*,
+                            void (*)(std::vector<SelfChecked>&)>> const sorts{
+          {"gapsort", [](std::vector<SelfChecked>& a) { gapsort(a); }},
+          {"quicksort", [](std::vector<SelfChecked>& a) { quicksort(a); }},
+          {"sort_between",
+           [](std::vector<SelfChecked>& a) {
+             sort_between(a, 0, static_cast<int>(a.size()) - 1);
+           }},
+          {"sort_slice",
+           [](std::vector<SelfChecked>& a) {
+             sort_slice(a.data(), 0, static_cast<int>(a.size()) - 1);
+           }},
+      };
+      for (auto const& [name, sort] : sorts) {
+        std::vector<SelfChecked> array;
+        for (int key : keys) array.emplace_back(key);
+        self_assignments = 0;
+        sort(array);
+        EXPECT_EQ(self_assignments, 0) << name;
+        std::vector<int> sorted_keys;
+        for (SelfChecked const& element : array)
+          sorted_keys.push_back(element.key);
+        EXPECT_EQ(sorted_keys, expected) << name;
+      }
+    }
+  }
+}
+
 std::vector<int> sort_sizes() {
   std::vector<int> sizes;
   for (int n = 0; n <= 70; ++n) sizes.push_back(n);

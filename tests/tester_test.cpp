@@ -17,7 +17,7 @@
 
 namespace {
 
-using Pelvarin::size_request;
+using pelvarin_commands::size_request;
 using verdict = size_request::verdict;
 
 using pelvarin_models::exact_item;
@@ -39,17 +39,17 @@ long long draws_taken = 0;
 
 int take_draw() {
   ++draws_taken;
-  return Pelvarin::next_draw();
+  return pelvarin_commands::next_draw();
 }
 
 long take_item() {
   ++draws_taken;
-  return Pelvarin::random_item();
+  return pelvarin_commands::random_item();
 }
 
 void take_fill(std::vector<long>& array) {
   draws_taken += static_cast<long long>(array.size());
-  Pelvarin::init_random(array);
+  pelvarin_commands::init_random(array);
 }
 
 TEST(PortableDraws, ModelGivesTheStandardsExampleValues) {
@@ -123,7 +123,7 @@ TEST(InitRandom, MakesTheSingleDrawsAtEveryLength) {
 
 TEST(ItemOfDraw, EqualsExactArithmeticForEveryDraw) {
   for (int draw = 0; draw <= 32767; ++draw)
-    EXPECT_EQ(Pelvarin::item_of_draw(draw), exact_item(draw))
+    EXPECT_EQ(pelvarin_commands::item_of_draw(draw), exact_item(draw))
         << "draw " << draw;
 }
 
@@ -137,7 +137,8 @@ TEST(ItemOfDraw, Extremes) {
                         {13107, -200}, {19660, 200}, {32765, 999},
                         {32766, 1000}, {32767, 1000}};
   for (Case const& c : cases)
-    EXPECT_EQ(Pelvarin::item_of_draw(c.draw), c.item) << "draw " << c.draw;
+    EXPECT_EQ(pelvarin_commands::item_of_draw(c.draw), c.item)
+        << "draw " << c.draw;
 }
 
 TEST(ReadSize, ReadsTheArgumentAsAtoiWouldWithoutOverflow) {
@@ -186,7 +187,7 @@ TEST(ReadSize, ReadsTheArgumentAsAtoiWouldWithoutOverflow) {
   };
   for (Case const& c : cases) {
     SCOPED_TRACE("argument " + testing::PrintToString(std::string(c.argument)));
-    size_request const got = Pelvarin::read_size(c.argument);
+    size_request const got = pelvarin_commands::read_size(c.argument);
     EXPECT_EQ(got.outcome, c.outcome);
     if (c.outcome == verdict::size && got.outcome == verdict::size) {
       EXPECT_EQ(got.size, c.size);
@@ -231,7 +232,7 @@ TEST(ArrayPrinter, WritesEachElementFollowedByABlankInBrackets) {
                         {{1000, 1000}, "[1000 1000 ]\n"}};
   for (Case const& c : cases) {
     std::ostringstream out;
-    std::ostream& returned = Pelvarin::operator<<(out, c.array);
+    std::ostream& returned = pelvarin_commands::operator<<(out, c.array);
     EXPECT_EQ(&returned, &out);
     EXPECT_EQ(out.str(), c.text);
   }
@@ -269,7 +270,7 @@ TEST(ArrayPrinter, WritesRepeatedValuesAsEachOnItsOwn) {
   arrays.push_back(std::vector<long>(100000, LONG_MIN));
   for (std::vector<long> const& array : arrays) {
     std::ostringstream out;
-    Pelvarin::operator<<(out, array);
+    pelvarin_commands::operator<<(out, array);
     std::string const want = printed_one_by_one(array);
     ASSERT_EQ(out.str().size(), want.size()) << array.size() << " elements";
     EXPECT_TRUE(out.str() == want) << array.size() << " elements";
@@ -281,7 +282,7 @@ TEST(ArrayPrinter, WritesRepeatedValuesAsEachOnItsOwn) {
 TEST(Allocate, GivesThatManyZeros) {
   for (int size : {1, 4096, 262143, 262144, 262145, 1048583}) {
     std::vector<long> array;
-    ASSERT_TRUE(Pelvarin::allocate(array, size));
+    ASSERT_TRUE(pelvarin_commands::allocate(array, size, "tester_tests"));
     ASSERT_EQ(array.size(), static_cast<std::size_t>(size));
     EXPECT_TRUE(std::all_of(array.begin(), array.end(), [](long element) {
       return element == 0;
@@ -292,7 +293,7 @@ TEST(Allocate, GivesThatManyZeros) {
 TEST(ArrayPrinter, FlushesAfterTheNewline) {
   FlushRecorder recorder;
   std::ostream out(&recorder);
-  Pelvarin::operator<<(out, std::vector<long>{-5, 0, 17});
+  pelvarin_commands::operator<<(out, std::vector<long>{-5, 0, 17});
   EXPECT_EQ(recorder.text, "[-5 0 17 ]\n");
   EXPECT_EQ(recorder.flushed_at, ends_of_lines(recorder.text));
 }
@@ -304,7 +305,8 @@ class Report : public testing::Test {
   // write_report's text followed by the command's closing newline.
   std::string report_for(long item) const {
     std::ostringstream out;
-    Pelvarin::write_report(out, array, item, Pelvarin::search_all(array, item));
+    pelvarin_commands::write_report(out, array, item,
+                                    pelvarin_commands::search_all(array, item));
     return out.str() + "\n";
   }
 };
@@ -341,7 +343,7 @@ TEST_F(Report, ItemAbsent) {
 
 TEST_F(Report, EachAnswerGoesToItsOwnLine) {
   // Answers that no search would give together, so that a swapped line shows.
-  Pelvarin::search_answers answers{};
+  pelvarin_commands::search_answers answers{};
   answers.has_1r = true;
   answers.has_1i = false;
   answers.has_2r = false;
@@ -351,7 +353,7 @@ TEST_F(Report, EachAnswerGoesToItsOwnLine) {
   answers.min_index_in_of_2r = 33;
   answers.min_index_in_of_2i = -44;
   std::ostringstream out;
-  Pelvarin::write_report(out, array, -1000, answers);
+  pelvarin_commands::write_report(out, array, -1000, answers);
   EXPECT_EQ(out.str(),
             "array: [-7 3 3 3 12 ]\n"
             "Is item -1000 in array? By\n"
@@ -368,7 +370,8 @@ TEST_F(Report, EachAnswerGoesToItsOwnLine) {
 TEST_F(Report, FlushesAfterEveryNewline) {
   FlushRecorder recorder;
   std::ostream out(&recorder);
-  Pelvarin::write_report(out, array, 3, Pelvarin::search_all(array, 3));
+  pelvarin_commands::write_report(out, array, 3,
+                                  pelvarin_commands::search_all(array, 3));
   EXPECT_EQ(recorder.text + "\n", report_for(3));
   EXPECT_EQ(recorder.flushed_at, ends_of_lines(recorder.text));
 }
@@ -381,7 +384,8 @@ void expect_answers_agree_with_standard(std::vector<long> const& array) {
   long const high = array.empty() ? 0 : array.back() + 1;
   for (long item = low; item <= high; ++item) {
     SCOPED_TRACE("item " + std::to_string(item));
-    Pelvarin::search_answers const got = Pelvarin::search_all(array, item);
+    pelvarin_commands::search_answers const got =
+        pelvarin_commands::search_all(array, item);
     bool const present = std::binary_search(array.begin(), array.end(), item);
     auto const first = std::lower_bound(array.begin(), array.end(), item);
     int const min_position =

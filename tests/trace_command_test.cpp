@@ -39,7 +39,7 @@ TEST_P(ArgumentError, GivesTheUsageAndStatusTwo) {
   EXPECT_EQ(got.status, 2);
   EXPECT_EQ(got.out, "");
   // One line that says what is wrong, then the usage message.
-  std::string const usage = Pelvarin::tracing::trace_usage;
+  std::string const usage = pelvarin_commands::tracing::trace_usage;
   ASSERT_GT(got.err.size(), usage.size());
   EXPECT_EQ(got.err.rfind("search_trace: ", 0), 0u) << got.err;
   EXPECT_EQ(got.err.find('\n'), got.err.size() - usage.size() - 1) << got.err;
@@ -55,14 +55,79 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"--svg"},
                     std::vector<std::string>{"--array", "1 2"},
                     std::vector<std::string>{"--array", "1 two", "2"},
-                    std::vector<std::string>{"--frob", "7"}));
+                    std::vector<std::string>{"--frob", "7"},
+                    std::vector<std::string>{"--bounds"},
+                    std::vector<std::string>{"--bounds", "--array", "1 2"}));
 
 TEST(Trace, HelpIsTheUsageOnStandardOutput) {
   Outcome const got = trace({"--help"});
   ASSERT_TRUE(got.exited) << describe(got);
   EXPECT_EQ(got.status, 0);
-  EXPECT_EQ(got.out, Pelvarin::tracing::trace_usage);
+  EXPECT_EQ(got.out, pelvarin_commands::tracing::trace_usage);
   EXPECT_EQ(got.err, "");
+}
+
+TEST(Trace, UsageShowsTheBoundsOptionAndNamesEachBound) {
+  std::string const usage = pelvarin_commands::tracing::trace_usage;
+  EXPECT_EQ(first_line(usage),
+            "usage: search_trace [--bounds] [--svg FILE] N [ITEM]\n");
+  EXPECT_EQ(second_line(usage),
+            "       search_trace [--bounds] [--svg FILE] --array "
+            "\"VALUE...\" ITEM\n");
+  for (auto const& search :
+       pelvarin_commands::tracing::bound_searches().searches)
+    EXPECT_NE(usage.find(search.label), std::string::npos) << search.label;
+}
+
+// The first word of each line that starts a search's trace.
+std::vector<std::string> searches_traced(std::string const& text) {
+  std::vector<std::string> labels;
+  for (std::size_t at = text.find("\n\n"); at != std::string::npos;
+       at = text.find("\n\n", at + 1))
+    labels.push_back(text.substr(at + 2, text.find(':', at) - at - 2));
+  return labels;
+}
+
+TEST(Trace, WithBoundsTracesTheBoundsOfTheSameArrayAndItem) {
+  for (std::vector<std::string> const& args :
+       {std::vector<std::string>{"20"}, std::vector<std::string>{"8", "70"},
+        std::vector<std::string>{"--array", "1 3 3 5", "3"}}) {
+    std::vector<std::string> bounds_args = args;
+    bounds_args.insert(bounds_args.begin(), "--bounds");
+    Outcome const eight = trace(args);
+    Outcome const bounds = trace(bounds_args);
+    ASSERT_TRUE(eight.exited && eight.status == 0) << describe(eight);
+    ASSERT_TRUE(bounds.exited && bounds.status == 0) << describe(bounds);
+    EXPECT_EQ(bounds.err, "");
+    EXPECT_EQ(first_line(bounds.out), first_line(eight.out));
+    EXPECT_EQ(second_line(bounds.out), second_line(eight.out));
+    EXPECT_EQ(searches_traced(eight.out),
+              (std::vector<std::string>{
+                  "min_index_in_of_2i", "min_index_in_of_2r", "index_in_of_1i",
+                  "index_in_of_1r", "has_2i", "has_2r", "has_1i", "has_1r"}));
+    EXPECT_EQ(searches_traced(bounds.out),
+              (std::vector<std::string>{"lower_bound_2r", "lower_bound_2i",
+                                        "upper_bound_2r", "upper_bound_2i",
+                                        "equal_range_2i"}));
+  }
+  Outcome const counted = trace({"--bounds", "--array", "1 3 3 5", "3"});
+  EXPECT_NE(counted.out.find("\n  answer: (1, 3)\n"), std::string::npos)
+      << counted.out;
+}
+
+TEST(Trace, WithBoundsAnUnsortedArrayStopsTheFirstBound) {
+  Outcome const got = trace({"--bounds", "--array", "1 5 3 7", "5"});
+  ASSERT_FALSE(got.exited) << describe(got);
+  EXPECT_EQ(got.signal, SIGABRT);
+  std::string const heading =
+      "\nlower_bound_2r: half-open range [left, right), two-way probe\n"
+      "  check sorted(array): reads 0..2: fails at a[1] > a[2] (5 > 3)\n";
+  ASSERT_GE(got.out.size(), heading.size());
+  EXPECT_EQ(got.out.substr(got.out.size() - heading.size()), heading);
+  EXPECT_NE(pelvarin_process::without_emulator_notes(got.err).find(
+                ": lower_bound_2r: Assertion `sorted(array)' failed.\n"),
+            std::string::npos)
+      << got.err;
 }
 
 TEST(Trace, TracesTheArrayAndItemOfSearchTester) {
@@ -120,19 +185,18 @@ TEST_P(UnsortedArray, ShowsTheFailingCheckThenStopsAsTheToolkitDoes) {
                 "  check sorted(array): " +
                 c.failing_check + "\n");
   // The toolkit's own message for the first search that runs: one line,
-  // "search_trace: .../PelvarinM:LINE: min_index_in_of_2i: Assertion ...".
+  // "search_trace: Include/PelvarinM:LINE: min_index_in_of_2i: Assertion ...".
   std::string const err = pelvarin_process::without_emulator_notes(got.err);
-  std::string const start = "search_trace: ";
+  std::string const start = "search_trace: " PELVARIN_HEADER_NAME ":";
   std::string const end =
       ": min_index_in_of_2i: Assertion `sorted(array)' failed.\n";
-  std::size_t const header = err.find("PelvarinM:");
   std::size_t const tail =
       err.size() >= end.size() ? err.size() - end.size() : 0;
   EXPECT_TRUE(err.compare(0, start.size(), start) == 0 &&
-              header != std::string::npos && err.size() > end.size() &&
+              err.size() > start.size() + end.size() &&
               err.compare(tail, end.size(), end) == 0 &&
-              err.find('\n') == err.size() - 1 && tail > header + 10 &&
-              err.find_first_not_of("0123456789", header + 10) == tail)
+              err.find('\n') == err.size() - 1 &&
+              err.find_first_not_of("0123456789", start.size()) == tail)
       << err;
 }
 

@@ -2,8 +2,7 @@
 # The README's trace and picture are the program's: every ```text block of
 # README.md that starts with "$ search_trace ..." must be what that command
 # prints (standard output, then the toolkit's message; a line "..." stands
-# for lines left out, and the header's path in the message is written
-# Include/PelvarinM), and the picture that the README says
+# for lines left out), and the picture that the README says
 # "This picture is `search_trace --svg FILE ...`" must be FILE byte for byte.
 # Usage: trace_readme_check.sh SOURCE_DIR COMMAND [ARGUMENT...], where
 # COMMAND and its arguments may be an emulator, its options and then
@@ -35,10 +34,9 @@ for block in "${blocks[@]}"; do
   # In a subshell whose standard error is dropped: bash's own "Aborted"
   # for a failed check is not the command's.
   ("$@" "${arguments[@]}" </dev/null >"$work/printed" 2>&1 || true) 2>/dev/null
-  # Windows writes the toolkit's message with CR LF; the path of the header
-  # is the build's; qemu-user adds a line of its own when the program aborts.
-  tr -d '\r' <"$work/printed" | sed -e 's#[^ ]*PelvarinM:#Include/PelvarinM:#' \
-    -e '/^qemu: uncaught target signal/d' >"$work/output"
+  # Windows writes the toolkit's message with CR LF; qemu-user adds a line of
+  # its own when the program aborts.
+  tr -d '\r' <"$work/printed" | sed -e '/^qemu: uncaught target signal/d' >"$work/output"
   tail -n +2 "$block" >"$work/shown"
   # Each part between "..." lines must come in order; the first at the top
   # unless the block opens with "...", the last at the end unless it ends

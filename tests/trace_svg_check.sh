@@ -2,7 +2,8 @@
 # Writes search_trace's SVG picture for several cases into a temporary
 # directory and parses each with xmllint: well-formed XML with an <svg> root,
 # whatever the trace holds (values in the cells or not, check texts with <
-# and &, an empty array, a failed check).
+# and &, an empty array, a failed check), for the eight searches and for the
+# bounds.
 # Usage: trace_svg_check.sh XMLLINT COMMAND [ARGUMENT...], where COMMAND and
 # its arguments may be an emulator, its options and then search_trace.
 set -euo pipefail
@@ -21,6 +22,9 @@ cases=(
   "repeated_values|--array '1 2 2 2 3' 2|no"
   "empty|--array '' 4|no"
   "unsorted|--array '1 5 3 7' 5|yes"
+  "bounds|--bounds 8 70|no"
+  "bounds_repeated_values|--bounds --array '1 2 2 2 3' 2|no"
+  "bounds_unsorted|--bounds --array '1 5 3 7' 5|yes"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name words fails <<<"$row"

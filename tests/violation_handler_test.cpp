@@ -71,11 +71,7 @@ TEST_P(ContractTable, ThrowsWithTheTextOfTheFirstBrokenCheck) {
   failed_check const failed = check_failed_by(c.call);
   EXPECT_EQ(failed.text, c.text);
   EXPECT_EQ(failed.operation, c.function);
-  std::string const header = "PelvarinM";
-  EXPECT_TRUE(failed.file.size() >= header.size() &&
-              failed.file.compare(failed.file.size() - header.size(),
-                                  header.size(), header) == 0)
-      << failed.file;
+  EXPECT_EQ(failed.file, PELVARIN_HEADER_NAME);
   std::vector<int> const lines = pelvarin_test::lines_of_check(c.text);
   EXPECT_NE(std::find(lines.begin(), lines.end(), failed.line), lines.end())
       << "line " << failed.line << " holds no check of \"" << c.text << '"';
@@ -237,6 +233,69 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(instance.param.name);
     });
 
+// An element whose tag tells equal keys apart.
+struct Tagged {
+  int key;
+  int tag;
+};
+
+// The gap sort as designed, under `greater`, stopped where the toolkit's
+// check stops it: right after the size-th pass with gap 1 that exchanged
+// something, which no strict weak order can make.  Returns whether it
+// stopped there.
+template <typename Greater>
+bool model_gapsort_until_the_check(std::vector<Tagged>& array,
+                                   Greater greater) {
+  std::size_t const size = array.size();
+  int gap = static_cast<int>(size);
+  bool exchanged = true;
+  std::size_t exchanging_with_gap_1 = 0;
+  while (exchanged || gap > 1) {
+    gap = std::max(1, static_cast<int>(static_cast<float>(gap) / 1.3f));
+    exchanged = false;
+    std::size_t const distance = static_cast<std::size_t>(gap);
+    for (std::size_t i = 0; i + distance < size; ++i) {
+      if (greater(array[i], array[i + distance])) {
+        std::swap(array[i], array[i + distance]);
+        exchanged = true;
+      }
+    }
+    if (gap == 1 && exchanged && ++exchanging_with_gap_1 >= size) return true;
+  }
+  return false;
+}
+
+std::vector<int> tags_of(std::vector<Tagged> const& array) {
+  std::vector<int> tags;
+  for (Tagged const& element : array) tags.push_back(element.tag);
+  return tags;
+}
+
+// `<=` written for `<`: two equal keys are exchanged by every pass with
+// gap 1, and the check stops the gap sort at the pass the README names, the
+// size-th with gap 1 that exchanges.  One pass more or less leaves the equal
+// keys in the other order.
+TEST(Handler, GapSortStopsAtTheSizethExchangingPassWithGapOne) {
+  auto const less_or_equal = [](Tagged const& a, Tagged const& b) {
+    return a.key <= b.key;
+  };
+  auto const greater = [&less_or_equal](Tagged const& a, Tagged const& b) {
+    return less_or_equal(b, a);
+  };
+  std::vector<std::vector<int>> const cases{
+      {1, 1}, {2, 1, 1}, {1, 1, 1}, {3, 1, 2, 1}, {5, 5, 1, 2, 3, 4, 5}};
+  for (std::vector<int> const& keys : cases) {
+    std::vector<Tagged> array;
+    for (int key : keys) array.push_back({key, static_cast<int>(array.size())});
+    std::vector<Tagged> model = array;
+    ASSERT_TRUE(model_gapsort_until_the_check(model, greater));
+    failed_check const failed =
+        check_failed_by([&] { P::gapsort(array, less_or_equal); });
+    EXPECT_EQ(failed.text, "the order is a strict weak order");
+    EXPECT_EQ(tags_of(array), tags_of(model)) << keys.size() << " keys";
+  }
+}
+
 // The predicates and searches read only: after a check throws, the array is
 // the very one it was.
 TEST(Handler, SearchesAndPredicatesLeaveTheirArrayAsItWas) {
@@ -267,6 +326,20 @@ TEST(Handler, SearchesAndPredicatesLeaveTheirArrayAsItWas) {
        [&] { static_cast<void>(P::less_before(unsorted, item, 4)); }},
       {"-1 <= right",
        [&] { static_cast<void>(P::greaterequal_from(unsorted, item, -2)); }},
+      {"sorted(array)",
+       [&] { static_cast<void>(P::lower_bound_2r(unsorted, item)); }},
+      {"sorted(array)",
+       [&] { static_cast<void>(P::upper_bound_2i(unsorted, item)); }},
+      {"sorted(array)",
+       [&] { static_cast<void>(P::equal_range_2i(unsorted, item)); }},
+      {"lessequal_before(array, item, left)",
+       [&] {
+         static_cast<void>(P::upper_bound_between_2r(unsorted, item, 1, 1));
+       }},
+      {"left <= array.size()",
+       [&] { static_cast<void>(P::lessequal_before(unsorted, item, 4)); }},
+      {"-1 <= right",
+       [&] { static_cast<void>(P::greater_from(unsorted, item, -2)); }},
   };
   for (Read const& read : reads) {
     SCOPED_TRACE(read.text);

@@ -28,6 +28,17 @@ int main() {
   Pelvarin::min_index_in_of_between_2r(array, item, 0, 4);  // discarded
   Pelvarin::min_index_in_of_2r(array, item);                // discarded
   Pelvarin::min_index_in_of_2i(array, item);                // discarded
+  Pelvarin::lessequal_before(array, item, 3);               // discarded
+  Pelvarin::greater_from(array, item, 3);                   // discarded
+  Pelvarin::lower_bound_between_2r(array, item, 0, 4);      // discarded
+  Pelvarin::lower_bound_2r(array, item);                    // discarded
+  Pelvarin::lower_bound_2i(array, item);                    // discarded
+  Pelvarin::upper_bound_between_2r(array, item, 0, 4);      // discarded
+  Pelvarin::upper_bound_2r(array, item);                    // discarded
+  Pelvarin::upper_bound_2i(array, item);                    // discarded
+  Pelvarin::equal_range_2i(array, item);                    // discarded
+  Pelvarin::lower_bound_2i<long>(array, item);              // discarded
+  Pelvarin::equal_range_2i<long>(array, item);              // discarded
 #else
   bool const answers[] = {Pelvarin::sorted_between(array, 0, 3),
                           Pelvarin::sorted(array),
@@ -39,14 +50,25 @@ int main() {
                           Pelvarin::has_1i(array, item),
                           Pelvarin::has_between_2r(array, item, 0, 4),
                           Pelvarin::has_2r(array, item),
-                          Pelvarin::has_2i(array, item)};
+                          Pelvarin::has_2i(array, item),
+                          Pelvarin::lessequal_before(array, item, 3),
+                          Pelvarin::greater_from(array, item, 3)};
   int const positions[] = {
       Pelvarin::index_in_of_between_1r(array, item, 0, 3),
       Pelvarin::index_in_of_1r(array, item),
       Pelvarin::index_in_of_1i(array, item),
       Pelvarin::min_index_in_of_between_2r(array, item, 0, 4),
       Pelvarin::min_index_in_of_2r(array, item),
-      Pelvarin::min_index_in_of_2i(array, item)};
+      Pelvarin::min_index_in_of_2i(array, item),
+      Pelvarin::lower_bound_between_2r(array, item, 0, 4),
+      Pelvarin::lower_bound_2r(array, item),
+      Pelvarin::lower_bound_2i(array, item),
+      Pelvarin::upper_bound_between_2r(array, item, 0, 4),
+      Pelvarin::upper_bound_2r(array, item),
+      Pelvarin::upper_bound_2i(array, item),
+      Pelvarin::equal_range_2i(array, item).first,
+      Pelvarin::lower_bound_2i<long>(array, item),
+      Pelvarin::equal_range_2i<long>(array, item).second};
   return answers[0] && positions[0] >= 0 ? 0 : 1;
 #endif
 }

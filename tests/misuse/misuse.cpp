@@ -2,7 +2,8 @@
 // lack what the operation uses; tests/CMakeLists.txt compiles each and expects
 // the toolkit's own message as the first error, and no error from inside the
 // operations.  Without MISUSE, the same calls with complete types compile,
-// among them types that have `<` alone or `>` alone.
+// among them types that have `<` alone or `>` alone, and the neighbours of
+// the cases that cannot work which can.
 
 #include <PelvarinM>
 
@@ -55,6 +56,34 @@ struct Person {
   int age;
 };
 
+// A range of the user's own with begin() and end() that are not const.
+struct MutableOnly {
+  std::vector<int>* values;
+  std::vector<int>::iterator begin() { return values->begin(); }
+  std::vector<int>::iterator end() { return values->end(); }
+};
+
+// A range whose end is a sentinel, not an iterator: C++17's algorithms take
+// iterators of one type.
+struct Terminator {};
+bool operator==(int const* at, Terminator) { return *at < 0; }
+bool operator!=(int const* at, Terminator) { return *at >= 0; }
+struct Terminated {
+  int const* first;
+  int const* begin() const { return first; }
+  Terminator end() const { return {}; }
+};
+
+struct Cell {
+  int key;
+};
+
+struct Incomplete;
+template <typename T>
+struct Holder {
+  T value;
+};
+
 template <typename T>
 void every_operation() {
   std::vector<T> array{{1}, {2}};
@@ -64,6 +93,7 @@ void every_operation() {
   static_cast<void>(Pelvarin::greaterequal_from(array, item, 1));
   static_cast<void>(Pelvarin::has_1r(array, item));
   static_cast<void>(Pelvarin::min_index_in_of_2i(array, item));
+  static_cast<void>(Pelvarin::equal_range_2i(array, item));
   Pelvarin::gapsort(array);
   Pelvarin::quicksort(array);
 }
@@ -78,6 +108,20 @@ int main() {
   std::vector<Person> people{{"ann", 41}, {"bob", 29}};
   Pelvarin::quicksort(people, {}, &Person::age);
   static_cast<void>(Pelvarin::has_2i(people, 29, {}, &Person::age));
+  std::vector<int> values{1, 2};
+  MutableOnly mutable_only{&values};
+  static_cast<void>(Pelvarin::has_2i(mutable_only, 2));
+  Pelvarin::quicksort(mutable_only, [last = false](int a, int b) mutable {
+    last = a < b;
+    return last;
+  });
+  std::vector<Cell> cells{{2}, {1}};
+  auto const key = [](Cell& cell) -> int& { return cell.key; };
+  Pelvarin::quicksort(cells, {}, key);
+  static_cast<void>(Pelvarin::has_1i(cells, 1, {}, key));
+  Holder<Incomplete>* pointers[2] = {nullptr, nullptr};
+  static_cast<void>(Pelvarin::has_2r(pointers, pointers[0]));
+  Pelvarin::gapsort(pointers);
 #elif MISUSE == 1
   std::vector<Unordered> const searched{{1}, {2}};
   static_cast<void>(Pelvarin::has_2i(searched, Unordered{2}));
@@ -112,5 +156,25 @@ int main() {
 #elif MISUSE == 11
   std::vector<int> const fixed{2, 1};
   Pelvarin::quicksort(fixed);
+#elif MISUSE == 12
+  std::vector<int> values{1, 2};
+  MutableOnly const fixed{&values};
+  static_cast<void>(Pelvarin::has_2i(fixed, 2));
+#elif MISUSE == 13
+  std::vector<Cell> const cells{{1}, {2}};
+  static_cast<void>(Pelvarin::has_2i(
+      cells, 2, {}, [](Cell& cell) -> int& { return cell.key; }));
+#elif MISUSE == 14
+  std::vector<int> const ints{1, 2};
+  static_cast<void>(
+      Pelvarin::sorted(ints, [](int& a, int& b) { return a < b; }));
+#elif MISUSE == 15
+  int const values[] = {1, 2, -1};
+  static_cast<void>(Pelvarin::has_2i(Terminated{values}, 2));
+#elif MISUSE == 16
+  std::vector<bool> bits{true, false};
+  Pelvarin::quicksort(bits, {}, [](std::vector<bool>::reference bit) {
+    return static_cast<bool>(bit);
+  });
 #endif
 }

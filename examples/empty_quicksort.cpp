@@ -1,0 +1,6 @@
+#include <PelvarinM>
+
+int main() {
+  std::vector<long> empty;
+  Pelvarin::quicksort(empty);
+}
