@@ -143,8 +143,7 @@ void partition(benchmark::State& state) {
     if constexpr (std::is_same_v<Copy, void>)
       ends = detail::partition_by_scans(array, 0, size - 1, "walk", exchange);
     else if constexpr (std::is_same_v<Copy, detail::as_run>)
-      ends = detail::partition_around_middle(array, 0, size - 1, "as_run",
-                                             exchange);
+      ends = detail::partition_by_stops(array, 0, size - 1, "as_run", exchange);
     else
       ends = detail::partition_in_blocks<detail::partition_block, Copy>(
           array, 0, size - 1, "as_built", exchange);

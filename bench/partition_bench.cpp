@@ -161,9 +161,10 @@ int register_all() {
   for (int size : {1 << 16, 1 << 20, 1 << 23}) {
     for (ShapeName const& shape : shapes) {
       auto const blocks = [](long* values, int low, int high, auto& exchange) {
-        return Pelvarin::detail::partition_around_middle(
+        bool equal = false;
+        return Pelvarin::detail::partition(
             in_order(values, static_cast<std::size_t>(high) + 1), low, high,
-            "partition", exchange);
+            "partition", equal, exchange);
       };
       auto const scans = [](long* values, int low, int high, auto& exchange) {
         return Pelvarin::detail::partition_by_scans(

@@ -116,7 +116,7 @@ void check_partitions(std::vector<T> const& original, SubRange range) {
   using pelvarin_test::on_values;
   check_partition<Comp>(
       original, range,
-      &on_values<T, &detail::partition_around_middle<Array, Exchange>, Comp,
+      &on_values<T, &pelvarin_test::partition_entry<Array, Exchange>, Comp,
                  Exchange>);
   check_partition<Comp>(
       original, range,

@@ -69,8 +69,8 @@ std::vector<NamedPartition<T>> partitions() {
   using Array = pelvarin_test::plain_array<T, Comp>;
   constexpr std::ptrdiff_t sorts_block = detail::partition_block;
   std::vector<NamedPartition<T>> tried{
-      {"partition_around_middle",
-       &on_values<T, &detail::partition_around_middle<Array, Exchange>, Comp>,
+      {"partition",
+       &on_values<T, &pelvarin_test::partition_entry<Array, Exchange>, Comp>,
        longest},
       {"partition_in_blocks_of_13_as_run",
        &on_values<T, &detail::partition_in_blocks_as_run<13, Array, Exchange>,
@@ -288,53 +288,69 @@ INSTANTIATE_TEST_SUITE_P(Partition, Partition,
                            return c.param.name;
                          });
 
-// A round of the quicksorts on equal integers makes none of the mirrored
-// exchanges (they would change nothing) and ends where the plain partition
-// does, and says that the range holds equal integers, which its parts then
-// take as known; one element apart, and the round is the plain partition.
-// Doubles, whose equal zeros tell apart, make the exchanges.
-TEST(Partition, RoundsOfEqualIntegersEndAsThePlainPartition) {
+// The partition of a range of equal integers by the sorts' own exchange
+// makes none of the mirrored exchanges (they would change nothing) and ends
+// where the plain partition does, and says that the range holds equal
+// integers, which its parts then take as known; one element apart, and it
+// is the plain partition.  Given an exchange that someone sees, the same
+// partition makes every exchange of the plain one.  Doubles, whose equal
+// zeros tell apart, make the exchanges.
+TEST(Partition, EqualIntegersEndAsThePlainPartition) {
   using Array = pelvarin_test::plain_array<long>;
+  using SortsExchange = detail::exchange_from<long*>;
   for (int n = 1; n <= 300; ++n) {
     for (int low : {0, 5}) {
       int const high = low + n - 1;
       for (int odd = -1; odd < n; odd += n / 3 + 1) {
         std::vector<long> values(static_cast<std::size_t>(high) + 4, 7);
         if (odd >= 0) values[static_cast<std::size_t>(low + odd)] = 8;
+        SCOPED_TRACE("n=" + std::to_string(n) + " low=" + std::to_string(low) +
+                     " odd=" + std::to_string(odd));
         std::vector<long> twin = values;
         PartitionRecord const reference =
             pelvarin_test::reference_partition(twin.data(), low, high);
-        PartitionRecord record{{}, 0, 0};
-        RecordingExchange<long> exchange{values.data(), &record.exchanges};
-        bool equal = false;
-        auto const [i, j] = detail::partition_round(
-            pelvarin_test::plain(values.data(), values.size()), low, high,
-            "round", equal, exchange);
-        record.i = i;
-        record.j = j;
-        SCOPED_TRACE("n=" + std::to_string(n) + " low=" + std::to_string(low) +
-                     " odd=" + std::to_string(odd));
         // One element is equal to itself.
         bool const all_equal = odd < 0 || n == 1;
+
+        std::vector<long> seen = values;
+        PartitionRecord record{{}, 0, 0};
+        RecordingExchange<long> exchange{seen.data(), &record.exchanges};
+        bool equal = false;
+        auto const [i, j] =
+            detail::partition(pelvarin_test::plain(seen.data(), seen.size()),
+                              low, high, "partition", equal, exchange);
+        record.i = i;
+        record.j = j;
         EXPECT_EQ(equal, all_equal);
+        EXPECT_EQ(first_difference(record, reference), "");
+
+        std::vector<long> unseen = values;
+        SortsExchange sorts_exchange{unseen.data()};
+        bool sorts_equal = false;
+        auto const sorts_ends = detail::partition(
+            pelvarin_test::plain(unseen.data(), unseen.size()), low, high,
+            "partition", sorts_equal, sorts_exchange);
+        EXPECT_EQ(sorts_equal, all_equal);
+        EXPECT_EQ(sorts_ends, std::make_pair(reference.i, reference.j));
+        EXPECT_EQ(unseen, twin);
         if (all_equal) {
-          EXPECT_TRUE(record.exchanges.empty());
-          EXPECT_EQ(std::make_pair(record.i, record.j),
-                    std::make_pair(reference.i, reference.j));
           EXPECT_EQ(detail::mirrored_ends(low, high),
                     std::make_pair(reference.i, reference.j));
-        } else {
-          EXPECT_EQ(first_difference(record, reference), "");
         }
-        // Known to be equal, the round reads nothing.
+
+        // Known to be equal, the partition reads nothing and, by the sorts'
+        // exchange, writes nothing: distinct values stay where they are.
         bool known = true;
-        std::vector<long> unread(values.size(), 0);
-        std::vector<pelvarin_test::Exchange> none;
-        RecordingExchange<long> no_exchange{unread.data(), &none};
-        EXPECT_EQ(detail::partition_round(Array{unread.data(), 0, {}, {}}, low,
-                                          high, "round", known, no_exchange),
+        std::vector<long> unread(values.size());
+        for (std::size_t k = 0; k < unread.size(); ++k)
+          unread[k] = static_cast<long>(k);
+        std::vector<long> const before = unread;
+        SortsExchange unread_exchange{unread.data()};
+        EXPECT_EQ(detail::partition(Array{unread.data(), 0, {}, {}}, low, high,
+                                    "partition", known, unread_exchange),
                   detail::mirrored_ends(low, high));
-        EXPECT_TRUE(none.empty());
+        EXPECT_TRUE(known);
+        EXPECT_EQ(unread, before);
       }
     }
   }
@@ -343,8 +359,8 @@ TEST(Partition, RoundsOfEqualIntegersEndAsThePlainPartition) {
   PartitionRecord const record = pelvarin_test::recorded(
       &on_values<
           double,
-          &detail::partition_around_middle<pelvarin_test::plain_array<double>,
-                                           RecordingExchange<double>>,
+          &pelvarin_test::partition_entry<pelvarin_test::plain_array<double>,
+                                          RecordingExchange<double>>,
           Pelvarin::default_order, RecordingExchange<double>>,
       zeros.data(), 0, 39);
   EXPECT_EQ(record.exchanges.size(), 20u);

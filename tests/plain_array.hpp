@@ -22,6 +22,17 @@ plain_array<T, Comp> plain(T* values, std::size_t count) {
   return {values, static_cast<std::ptrdiff_t>(count), Comp{}, {}};
 }
 
+// The quicksorts' partition of a range not known to hold equal integers,
+// called as the partition kernels are.
+template <typename Array, typename Exchange>
+std::pair<std::ptrdiff_t, std::ptrdiff_t> partition_entry(Array const& array,
+                                                          int low, int high,
+                                                          char const* caller,
+                                                          Exchange& exchange) {
+  bool equal = false;
+  return Pelvarin::detail::partition(array, low, high, caller, equal, exchange);
+}
+
 // A partition of the toolkit's, called as partition(values, low, high,
 // caller, exchange) on the values up to `high`.
 template <typename T, auto partition, typename Comp, typename Exchange>
