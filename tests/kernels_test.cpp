@@ -772,7 +772,14 @@ TEST(SweepKernels, RunOnlyWhereTheSharedCacheCannotHoldTheArray) {
 }
 
 // ---------------------------------------------------------------------------
-// The quicksorts' partitions
+// The quicksorts' partitions make the very exchanges of the plain two-scan
+// partition, in the same order, and leave their scans where the plain one
+// leaves them: on every range that a quicksort of the test shapes meets, at
+// lengths around every block edge and up to several thousand, for the lanes
+// and a type that is not arithmetic, in the default order and, for a type of
+// each width, in the descending order of std::greater<>.  Blocks of a few
+// positions reach the hand-over to the scans in many more ways, so they are
+// tried too.
 
 template <typename T>
 using PartitionFunction = std::pair<std::ptrdiff_t, std::ptrdiff_t> (*)(
@@ -966,18 +973,16 @@ bool expect_reference_exchanges(std::vector<T> const& start,
   return sorted;
 }
 
-// Every partition at every length it is tried on, for the type and order
-// O, on arrays of one shape.  Each partition reports the first length where
-// it differs.
-template <typename O>
+// Every partition at every length it is tried on, on arrays of one shape.
+// Each partition reports the first length where it differs.
+template <typename T, typename Comp>
 void expect_reference_exchanges_of_every_partition(Shape shape) {
-  using T = typename O::type;
-  for (NamedPartition<T> const& tried : partitions<T, typename O::order>()) {
+  for (NamedPartition<T> const& tried : partitions<T, Comp>()) {
     Random random(131);
     for (int n : lengths<T>()) {
       if (n > tried.longest) continue;
       SCOPED_TRACE("n=" + std::to_string(n));
-      if (!expect_reference_exchanges<typename O::order>(
+      if (!expect_reference_exchanges<Comp>(
               elements<T>(make_values(shape, n, random)), tried))
         break;
     }
@@ -1023,7 +1028,9 @@ class PartitionKernels : public testing::Test {};
 TYPED_TEST_SUITE(PartitionKernels, PartitionCases, PartitionCaseNames);
 
 TYPED_TEST(PartitionKernels, ExchangeAsThePlainPartition) {
-  expect_reference_exchanges_of_every_partition<TypeParam>(TypeParam::shape);
+  expect_reference_exchanges_of_every_partition<typename TypeParam::type,
+                                                typename TypeParam::order>(
+      TypeParam::shape);
 }
 
 // A round of the quicksorts on equal integers makes none of the mirrored

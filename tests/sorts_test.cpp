@@ -10,13 +10,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "plain_array.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -24,14 +21,11 @@ namespace {
 using namespace Pelvarin;
 using pelvarin_test::all_shapes;
 using pelvarin_test::converted;
-using pelvarin_test::keys_and_tags;
 using pelvarin_test::make_values;
 using pelvarin_test::Random;
 using pelvarin_test::Shape;
 using pelvarin_test::shape_name;
 using pelvarin_test::signed_zeros;
-using pelvarin_test::Tagged;
-using pelvarin_test::tagged;
 using pelvarin_test::to_text;
 using pelvarin_test::with_signs;
 
