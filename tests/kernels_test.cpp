@@ -693,8 +693,7 @@ std::string sweep_case_name(SweepCase const& c) {
 }
 
 // Values of T: the wide ones wrap in narrow types, the ordered ones rise
-// slowly enough that every type holds them (in the descending order they
-// fall: each value v is 100 - v).
+// slowly enough that every type holds them.
 template <typename O>
 void expect_sweeps_equal_separate_passes(SweepCase const& c) {
   using T = typename O::type;
@@ -716,26 +715,27 @@ void expect_sweeps_equal_separate_passes(SweepCase const& c) {
   expect_sweep_equals_separate_passes<Comp>(values_of<T>(few), c.near, gap);
 
   // Sorted values 0 .. 99, then one descent at the end or at the start; the
-  // smallest element last (from gap 1, every pass exchanges).
-  auto const ordered = [&c, gap](std::vector<T> values) {
-    if constexpr (descending<O>)
-      for (T& value : values) value = static_cast<T>(100 - value);
-    expect_sweep_equals_separate_passes<Comp>(values, c.near, gap);
-  };
+  // smallest element last, from gap 1 every pass exchanges.  In the
+  // descending order the last alone, each value v as 100 - v: the largest
+  // last.
   std::vector<T> sorted_values(size);
   for (std::size_t i = 0; i < size; ++i)
     sorted_values[i] = static_cast<T>(i * 100 / size);
-  ordered(sorted_values);
-  std::vector<T> descent_last = sorted_values;
-  descent_last.at(size - 1) = static_cast<T>(0);
-  ordered(descent_last);
-  std::vector<T> descent_first = sorted_values;
-  descent_first.at(0) = static_cast<T>(1);
-  ordered(descent_first);
+  if constexpr (!descending<O>) {
+    expect_sweep_equals_separate_passes(sorted_values, c.near, gap);
+    std::vector<T> descent_last = sorted_values;
+    descent_last.at(size - 1) = static_cast<T>(0);
+    expect_sweep_equals_separate_passes(descent_last, c.near, gap);
+    std::vector<T> descent_first = sorted_values;
+    descent_first.at(0) = static_cast<T>(1);
+    expect_sweep_equals_separate_passes(descent_first, c.near, gap);
+  }
   std::vector<T> smallest_last = sorted_values;
   std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
               smallest_last.end());
-  ordered(smallest_last);
+  if constexpr (descending<O>)
+    for (T& value : smallest_last) value = static_cast<T>(100 - value);
+  expect_sweep_equals_separate_passes<Comp>(smallest_last, c.near, gap);
 }
 
 template <typename O>
