@@ -349,32 +349,6 @@ TEST(ElementTypes, ProjectionToAMember) {
   EXPECT_EQ(index_in_of_1r(people, "ann", std::greater<>{}, &Person::name), 2);
 }
 
-// A comparison of the user's own is asked only what the plain walks ask,
-// even on long arrays of longs, which the standard orders read in blocks:
-// each scan stops at its first failing position.
-TEST(ElementTypes, UsersComparisonsAreAskedWhatThePlainWalksAsk) {
-  int asked = 0;
-  auto const counting = [&asked](long a, long b) {
-    ++asked;
-    return a < b;
-  };
-  std::vector<long> values(5000);
-  for (std::size_t k = 0; k < values.size(); ++k)
-    values[k] = static_cast<long>(k);
-  EXPECT_TRUE(sorted(values, counting));
-  EXPECT_EQ(asked, 4999);
-  values[1000] = -1;  // a descent from 999 to 1000
-  asked = 0;
-  EXPECT_FALSE(sorted(values, counting));
-  EXPECT_EQ(asked, 1000);
-  asked = 0;
-  EXPECT_FALSE(less_before(values, 500L, 4000, counting));
-  EXPECT_EQ(asked, 501);  // positions 0 .. 500
-  asked = 0;
-  EXPECT_FALSE(greaterequal_from(values, 1001L, 0, counting));
-  EXPECT_EQ(asked, 1);
-}
-
 TEST(ElementTypes, IntegerItemsSearchLongs) {
   std::vector<long> const longs{-7, 2, 2, 3, 40};
   for (int const item : {-8, -7, 2, 3, 4, 40, 41}) {

@@ -1,3 +1,1118 @@
+// Each fast kernel of the toolkit against the plain loop that it stands
+// for, on every element type it takes (the types of every representation
+// that the kernels are compiled for: every other type is read as one of
+// them) and in both standard orders: the scans behind the predicates, the
+// gap passes and the sweeps that share them, and the quicksorts'
+// partitions, in blocks and in their runs of equal integers; the copy that
+// the processor runs (that for AVX2 where it has it, the build's own under
+// CI's emulated processor without AVX2) and the others; and that an order of
+// the user's own takes the plain walks.
+
+#include <gtest/gtest.h>
+#include <PelvarinM>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "plain_array.hpp"
+#include "plain_predicates.hpp"
+#include "reference_partition.hpp"
+#include "test_support.hpp"
+
+namespace {
+
+using namespace Pelvarin;
+using pelvarin_test::all_shapes;
+using pelvarin_test::at;
+using pelvarin_test::make_values;
+using pelvarin_test::on_values;
+using pelvarin_test::PartitionRecord;
+using pelvarin_test::plain_greater_after;
+using pelvarin_test::plain_greater_from;
+using pelvarin_test::plain_greaterequal_from;
+using pelvarin_test::plain_less_before;
+using pelvarin_test::plain_lessequal_before;
+using pelvarin_test::plain_sorted_between;
+using pelvarin_test::Random;
+using pelvarin_test::RecordingExchange;
+using pelvarin_test::Shape;
+using pelvarin_test::shape_name;
+using pelvarin_test::signed_zeros;
+using pelvarin_test::Tagged;
+using pelvarin_test::type_list;
+
+// ---------------------------------------------------------------------------
+// Element types in orders, for the typed tests of type x order
+
+// An element type and the order its arrays are compared in.
+template <typename T, typename Comp = default_order>
+struct Ordered {
+  using type = T;
+  using order = Comp;
+};
+
+template <typename Comp, typename List>
+struct ordered_by;
+template <typename Comp, typename... T>
+struct ordered_by<Comp, type_list<T...>> {
+  using type = type_list<Ordered<T, Comp>...>;
+};
+
+template <typename... Lists>
+struct joined;
+template <typename... A>
+struct joined<type_list<A...>> {
+  using type = type_list<A...>;
+};
+template <typename... A, typename... B, typename... Rest>
+struct joined<type_list<A...>, type_list<B...>, Rest...> {
+  using type = typename joined<type_list<A..., B...>, Rest...>::type;
+};
+
+// Every type of the list in the default order, then in std::greater<>'s.
+template <typename List>
+using in_both_orders =
+    typename joined<typename ordered_by<default_order, List>::type,
+                    typename ordered_by<std::greater<>, List>::type>::type;
+
+template <typename O>
+constexpr bool descending = std::is_same_v<typename O::order, std::greater<>>;
+
+// A case named after its type, and its order when it is the descending one.
+template <typename O>
+std::string ordered_name() {
+  std::string const type = std::is_same_v<typename O::type, Tagged>
+                               ? "Tagged"
+                               : pelvarin_test::type_name<typename O::type>();
+  return type + (descending<O> ? "_descending" : "");
+}
+
+struct OrderedNames {
+  template <typename O>
+  static std::string GetName(int) {
+    return ordered_name<O>();
+  }
+};
+
+// Whether a and b are the same value, which for floating point includes the
+// sign of a zero.
+template <typename T>
+bool same_value(T a, T b) {
+  if constexpr (std::is_floating_point_v<T>)
+    return a == b && std::signbit(a) == std::signbit(b);
+  else
+    return a == b;
+}
+
+// ---------------------------------------------------------------------------
+// The scans behind the predicates: each predicate agrees with its plain loop
+// on every bound and every block edge
+
+// Ascending values of T, with the extremes where a vector kernel that
+// subtracts or compares the wrong signedness would go wrong.
+template <typename T>
+std::vector<T> palette() {
+  using limits = std::numeric_limits<T>;
+  if constexpr (std::is_floating_point_v<T>)
+    return {-limits::infinity(), limits::lowest(),  T(-1.5), T(0), T(2.5),
+            limits::max(),       limits::infinity()};
+  else if constexpr (std::is_signed_v<T>)
+    return {limits::min(), T(limits::min() + 1), T(-1),        T(0),
+            T(1),          T(limits::max() - 1), limits::max()};
+  else
+    return {T(0),
+            T(1),
+            T(limits::max() / 2),
+            T(limits::max() / 2 + 1),
+            T(limits::max() - 1),
+            limits::max()};
+}
+
+// Arrays of arithmetic values are made exactly as large as they hold, so
+// that AddressSanitizer sees any read past either end.
+template <typename T>
+std::vector<T> from_ranks(std::vector<int> const& ranks) {
+  static std::vector<T> const values = palette<T>();
+  std::vector<T> array(ranks.size());
+  for (std::size_t i = 0; i < ranks.size(); ++i)
+    array[i] = at(values, ranks[i]);
+  return array;
+}
+
+// Lengths 0 .. 70 put a bound at every offset within blocks of up to 32
+// elements; these longer ones sit just around multiples of 16 and 32, of
+// the 128 positions that four parts of one block each take, up to parts of
+// five blocks, and of 1024, from where a range first walks to a 32-byte
+// boundary.
+std::vector<int> long_lengths() {
+  std::vector<int> lengths;
+  for (int m = 80; m <= 288; m += 16)
+    for (int n : {m - 1, m, m + 1}) lengths.push_back(n);
+  lengths.push_back(300);
+  for (int m = 384; m <= 640; m += 128)
+    for (int n : {m - 1, m, m + 1}) lengths.push_back(n);
+  for (int n : {1024, 1025, 1026, 1100}) lengths.push_back(n);
+  return lengths;
+}
+
+// The bounds in [low, high] that are an end or next to `p`.
+std::vector<int> bounds(int low, int high, int p) {
+  std::vector<int> result;
+  for (int b = low; b <= high; ++b)
+    if (b == low || b == high || (b >= p - 1 && b <= p + 2))
+      result.push_back(b);
+  return result;
+}
+
+// Every item-taking predicate on every bound for every item, and
+// sorted_between on the pairs of bounds that `pairs` accepts.
+template <typename T, typename Pairs>
+void expect_plain_results(std::vector<T> const& a, std::vector<T> const& items,
+                          Pairs pairs, std::string const& what) {
+  int const n = static_cast<int>(a.size());
+  int failures = 0;
+  auto expect = [&](bool result, bool plain, char const* name, int bound,
+                    int other) {
+    if (result == plain || ++failures > 5) return;
+    ADD_FAILURE() << name << " gives " << result << " at bound " << bound
+                  << " (other bound or item #" << other << ") for " << what
+                  << ", n=" << n;
+  };
+  for (int left = 0; left <= n; ++left)
+    for (int right = -1; right < n; ++right)
+      if (pairs(left, right))
+        expect(sorted_between(a, left, right),
+               plain_sorted_between(a, left, right), "sorted_between", left,
+               right);
+  for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+    T const& item = at(items, k);
+    for (int left = 0; left <= n; ++left) {
+      expect(less_before(a, item, left), plain_less_before(a, item, left),
+             "less_before", left, k);
+      expect(lessequal_before(a, item, left),
+             plain_lessequal_before(a, item, left), "lessequal_before", left,
+             k);
+    }
+    for (int right = -1; right < n; ++right)
+      expect(greater_after(a, item, right), plain_greater_after(a, item, right),
+             "greater_after", right, k);
+    for (int right = -1; right <= n; ++right) {
+      expect(greaterequal_from(a, item, right),
+             plain_greaterequal_from(a, item, right), "greaterequal_from",
+             right, k);
+      expect(greater_from(a, item, right), plain_greater_from(a, item, right),
+             "greater_from", right, k);
+    }
+  }
+}
+
+// Random arrays of few distinct values, so that true and false both occur.
+template <typename T>
+void expect_plain_results_on_random_arrays(Random& random) {
+  std::vector<T> const items = palette<T>();
+  int const top = static_cast<int>(items.size()) - 1;
+  auto check = [&](int n, bool all_pairs) {
+    for (int round = 0; round < 3; ++round) {
+      int const base = random.between(0, top - 2);
+      std::vector<int> ranks(static_cast<std::size_t>(n));
+      for (int& rank : ranks) rank = base + random.between(0, 2);
+      if (round > 0) std::sort(ranks.begin(), ranks.end());
+      if (round == 2 && n >= 2) {
+        int const i = random.between(0, n - 1);
+        int const j = random.between(0, n - 1);
+        std::swap(at(ranks, i), at(ranks, j));
+      }
+      std::vector<T> const a = from_ranks<T>(ranks);
+      // Long arrays: short ranges from every start, and ranges to either end.
+      auto pairs = [n, all_pairs](int left, int right) {
+        return all_pairs || right - left <= 36 || left == 0 || right == n - 1;
+      };
+      expect_plain_results(a, items, pairs,
+                           "random round " + std::to_string(round));
+    }
+  };
+  for (int n = 0; n <= 70; ++n) check(n, true);
+  for (int n : long_lengths()) check(n, false);
+}
+
+// Arrays with one irregularity at every position: one descent in a sorted
+// array, or one element that breaks "less than", "not greater than",
+// "greater than" or "not less than" the item.
+template <typename T>
+void expect_plain_results_with_one_offender(Random& random) {
+  std::vector<T> const values = palette<T>();
+  int const top = static_cast<int>(values.size()) - 1;
+  std::vector<int> lengths;
+  for (int n = 1; n <= 70; ++n) lengths.push_back(n);
+  for (int n : long_lengths()) lengths.push_back(n);
+  int failures = 0;
+  auto expect = [&](bool result, bool plain, char const* name, int n, int p,
+                    int bound, int other = 0) {
+    if (result == plain || ++failures > 5) return;
+    ADD_FAILURE() << name << " gives " << result << " at bound " << bound
+                  << " (" << other << "), offender at " << p << ", n=" << n;
+  };
+  // An array of n values drawn from ranks [low, high].
+  auto draw = [&](int n, int low, int high) {
+    std::vector<int> ranks(static_cast<std::size_t>(n));
+    for (int& rank : ranks) rank = random.between(low, high);
+    return from_ranks<T>(ranks);
+  };
+  // The bounds next to the offender and at the ends: with the offender at
+  // every position, its distance from where a scan starts or stops takes
+  // every value.
+  for (int n : lengths) {
+    // Sorted, from the values strictly between the lowest and the highest.
+    std::vector<T> ascending = draw(n, 1, top - 1);
+    std::sort(ascending.begin(), ascending.end());
+    for (int p = 0; p + 1 < n; ++p) {
+      // The highest value at p and the lowest at p + 1: exactly one descent.
+      std::vector<T> a = ascending;
+      at(a, p) = at(values, top);
+      at(a, p + 1) = at(values, 0);
+      for (int left : bounds(0, n, p))
+        for (int right : bounds(-1, n - 1, p + 1))
+          expect(sorted_between(a, left, right),
+                 plain_sorted_between(a, left, right), "sorted_between", n, p,
+                 left, right);
+    }
+    for (int k : {1, top - 1}) {
+      T const& item = at(values, k);
+      std::vector<T> const below = draw(n, 0, k - 1);
+      std::vector<T> const above = draw(n, k + 1, top);
+      std::vector<T> const not_below =
+          draw(n, k, top);  // equal to the item now and then
+      for (int p = 0; p < n; ++p) {
+        std::vector<T> a = below;
+        at(a, p) = at(values, random.between(k, top));
+        for (int left : bounds(0, n, p + 1))
+          expect(less_before(a, item, left), plain_less_before(a, item, left),
+                 "less_before", n, p, left);
+        a = above;
+        at(a, p) = at(values, random.between(0, k));
+        for (int right : bounds(-1, n - 1, p - 1))
+          expect(greater_after(a, item, right),
+                 plain_greater_after(a, item, right), "greater_after", n, p,
+                 right);
+        a = not_below;
+        at(a, p) = at(values, random.between(0, k - 1));
+        for (int right : bounds(-1, n, p))
+          expect(greaterequal_from(a, item, right),
+                 plain_greaterequal_from(a, item, right), "greaterequal_from",
+                 n, p, right);
+        // Offenders of "not greater" and of "greater" chosen by position,
+        // so that the draws above stay as they are; every third element
+        // below equals the item, which "not greater" allows.
+        a = below;
+        for (int i = 0; i < n; i += 3) at(a, i) = item;
+        at(a, p) = at(values, k + 1 + p % (top - k));
+        for (int left : bounds(0, n, p + 1))
+          expect(lessequal_before(a, item, left),
+                 plain_lessequal_before(a, item, left), "lessequal_before", n,
+                 p, left);
+        a = above;
+        at(a, p) = at(values, p % (k + 1));  // the item itself now and then
+        for (int right : bounds(-1, n, p))
+          expect(greater_from(a, item, right),
+                 plain_greater_from(a, item, right), "greater_from", n, p,
+                 right);
+      }
+    }
+  }
+}
+
+// Every element type, for the random arrays, and the types of every
+// representation that the scan kernels are compiled for (every other type is
+// read as one of them), for the offenders at every position.  Each is a case
+// of its own.
+template <typename T>
+class PredicateKernels : public testing::Test {};
+
+TYPED_TEST_SUITE(PredicateKernels, pelvarin_test::KernelTypes,
+                 pelvarin_test::KernelTypeNames);
+
+TYPED_TEST(PredicateKernels, AgreeWithPlainLoopsOnRandomArrays) {
+  Random random(21);
+  expect_plain_results_on_random_arrays<TypeParam>(random);
+}
+
+template <typename T>
+class PredicateKernelsOfLane : public testing::Test {};
+
+TYPED_TEST_SUITE(PredicateKernelsOfLane, pelvarin_test::LaneTypes,
+                 pelvarin_test::KernelTypeNames);
+
+TYPED_TEST(PredicateKernelsOfLane,
+           AgreeWithPlainLoopsWithOneOffenderAtEveryPosition) {
+  Random random(31);
+  expect_plain_results_with_one_offender<TypeParam>(random);
+}
+
+// ---------------------------------------------------------------------------
+// The scan kernel answers as the loop over its relation, for the relations
+// that the predicates above do not ask in the ascending order: not less than
+// the next element (sorted in the descending order), not greater than an
+// item, equivalent to it (the quicksort's test of a range equal to its
+// pivot).  In the copy that the processor runs: the one for AVX2 where it
+// has it, the build's own under CI's emulated processor without AVX2.
+
+using detail::relation;
+
+// Whether `value` stands in `r` (in the ascending order of the built-in
+// operators) to `item`.  For the relations with the next element, any value
+// can: a descent is made apart.
+template <relation r, typename L>
+bool stands(L value, L item) {
+  if constexpr (detail::with_next<r>)
+    return true;
+  else
+    return detail::lane_holds<r>(value, item);
+}
+
+// Reports a wrong answer, at most five times per relation and type.
+void report(relation r, std::size_t n, std::ptrdiff_t from, bool result,
+            int& failures) {
+  if (++failures <= 5)
+    ADD_FAILURE() << "the scan gives " << result << " for relation "
+                  << static_cast<int>(r) << ", n=" << n << ", from " << from;
+}
+
+// Arrays of `in` values, sorted for a relation with the next element
+// (descending for not_below_next), and the same with one offender (a value
+// of `out`, or a step the wrong way) at each of a few positions: around the
+// ends and the vectors' and blocks' edges; at lengths around the same edges.
+template <typename L>
+std::vector<std::vector<L>> scan_arrays(std::vector<L> in,
+                                        std::vector<L> const& out, relation r) {
+  bool const with_next =
+      r == relation::not_above_next || r == relation::not_below_next;
+  std::sort(in.begin(), in.end());
+  if (r == relation::not_below_next) std::reverse(in.begin(), in.end());
+  Random random(51);
+  auto const pick = [&random](std::vector<L> const& from) {
+    return from[static_cast<std::size_t>(
+        random.between(0, static_cast<int>(from.size()) - 1))];
+  };
+  std::vector<int> lengths;
+  for (int n = 0; n <= 70; ++n) lengths.push_back(n);
+  for (int n : {127, 128, 129, 255, 256, 257, 300, 511, 512, 513, 1023, 1024,
+                1025, 2047, 2048, 2049, 2100})
+    lengths.push_back(n);
+  std::vector<std::vector<L>> arrays;
+  for (int n : lengths) {
+    std::size_t const size = static_cast<std::size_t>(n);
+    std::vector<L> array(size);
+    for (std::size_t i = 0; i < size; ++i)
+      array[i] = with_next ? in[i * in.size() / size] : pick(in);
+    arrays.push_back(array);
+    std::vector<int> offenders{0, 1, n / 2, n - 2, n - 1};
+    for (int edge : {8, 16, 32, 64, 128, 256, 512}) {
+      offenders.push_back(edge - 1);
+      offenders.push_back(edge);
+    }
+    for (int p : offenders) {
+      if (p < 0 || p >= n) continue;
+      std::vector<L> offended = array;
+      std::size_t const at_p = static_cast<std::size_t>(p);
+      if (with_next) {
+        // The last of the order before the first: at p - 1 .. p, or at 0.
+        offended[at_p] = p == 0 ? in.back() : in.front();
+        if (p > 0) offended[at_p - 1] = in.back();
+      } else {
+        offended[at_p] = pick(out);
+      }
+      arrays.push_back(offended);
+    }
+  }
+  return arrays;
+}
+
+template <relation r, typename L>
+bool as_run(void const* first, std::ptrdiff_t count, L item) {
+  return detail::run_fastest<L, &detail::lanes_hold<detail::as_built, r, L>,
+                             &detail::lanes_hold<detail::for_avx2, r, L>>(
+      first, count, item);
+}
+
+// For the lanes of type L, item `item`: the kernel from a few starts
+// against the loop over the relation itself.
+template <relation r, typename L>
+void expect_kernel_as_the_loop(std::vector<L> const& values, L item) {
+  std::vector<L> in;
+  std::vector<L> out;
+  for (L value : values) (stands<r>(value, item) ? in : out).push_back(value);
+  if (in.empty() || (out.empty() && !detail::with_next<r>)) return;
+  int failures = 0;
+  for (std::vector<L> const& array : scan_arrays(in, out, r)) {
+    std::ptrdiff_t const n = static_cast<std::ptrdiff_t>(array.size());
+    std::ptrdiff_t const last = detail::with_next<r> ? n - 1 : n;
+    for (std::ptrdiff_t from = 0; from <= 3 && from <= last; ++from) {
+      bool expected = true;
+      for (std::ptrdiff_t k = from; k < last; ++k) {
+        L const other =
+            detail::with_next<r> ? at(array, static_cast<int>(k + 1)) : item;
+        expected = expected &&
+                   detail::lane_holds<r>(at(array, static_cast<int>(k)), other);
+      }
+      bool const result = as_run<r>(array.data() + from, last - from, item);
+      if (result != expected) report(r, array.size(), from, result, failures);
+    }
+  }
+}
+
+template <typename T>
+class ScanKernelsOfType : public testing::Test {};
+
+// The lanes themselves: every other element type is read as one of them.
+using ScanLaneTypes =
+    testing::Types<std::int8_t, std::uint8_t, std::int16_t, std::uint16_t,
+                   std::int32_t, std::uint32_t, std::int64_t, std::uint64_t,
+                   float, double>;
+
+TYPED_TEST_SUITE(ScanKernelsOfType, ScanLaneTypes,
+                 pelvarin_test::KernelTypeNames);
+
+TYPED_TEST(ScanKernelsOfType, AnswerAsTheLoopOverTheirRelation) {
+  std::vector<TypeParam> const values = palette<TypeParam>();
+  for (std::size_t k : {std::size_t{1}, values.size() / 2}) {
+    TypeParam const item = values[k];
+    expect_kernel_as_the_loop<relation::not_below_next>(values, item);
+    expect_kernel_as_the_loop<relation::not_greater>(values, item);
+    expect_kernel_as_the_loop<relation::equivalent>(values, item);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The gap passes and the sweeps that share them
+
+// Each kernel of the gap pass makes the walk's exchanges: after one pass
+// over an array, or over the part of it that a sweep gives, the same values
+// and the same answer, for the types of every representation the kernels
+// are compiled for (every other element type is read as one).  The pass
+// as chosen at run time (the copy for AVX2 where the processor has it), in
+// plain blocks, and as built.  Floating-point elements hold signed zeros,
+// which compare equal yet tell apart.  States from random to nearly sorted
+// (where small gaps meet few exchanges), gaps around each block length, in
+// both standard orders.
+template <typename Comp, typename T>
+void expect_gap_passes_as_the_walk(std::vector<std::vector<T>> const& states) {
+  using Array = pelvarin_test::plain_array<T, Comp>;
+  using Pass = bool (*)(Array const&, std::size_t, std::size_t, std::size_t);
+  std::pair<char const*, Pass> const kernels[] = {
+      {"gap_pass", &detail::gap_pass<Array>},
+      {"one by one", &detail::gap_pass_in_copy<detail::one_by_one, Array>},
+      {"as built", &detail::gap_pass_in_copy<detail::as_built, Array>}};
+  for (std::vector<T> const& start : states) {
+    std::size_t const n = start.size();
+    for (std::size_t gap : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u,
+                            32u, 33u, 64u, 100u, 1000u}) {
+      if (gap > n) continue;
+      for (auto [from, to] : {std::pair<std::size_t, std::size_t>{0, n},
+                              {1, n},
+                              {0, n - 1},
+                              {n / 3, n - n / 4}}) {
+        std::vector<T> walked = start;
+        bool const walk_exchanged = detail::walk_gap_pass(
+            pelvarin_test::plain<Comp>(walked.data(), n), from, to, gap);
+        for (auto const& [name, pass] : kernels) {
+          std::vector<T> passed = start;
+          bool const exchanged =
+              pass(pelvarin_test::plain<Comp>(passed.data(), n), from, to, gap);
+          if (exchanged != walk_exchanged ||
+              !std::equal(passed.begin(), passed.end(), walked.begin(),
+                          same_value<T>)) {
+            ADD_FAILURE() << name << ": n=" << n << " gap=" << gap << " ["
+                          << from << ", " << to << ")";
+            return;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Values of T for the keys, which lie in -1000 .. 1000: for integers the
+// keys modulo 256, which every integer type holds; for floating point the
+// signed zeros of keys 0 .. 3.
+template <typename T>
+std::vector<T> values_of(std::vector<int> const& keys) {
+  if constexpr (std::is_floating_point_v<T>) {
+    std::vector<double> const zeros = signed_zeros(keys);
+    return std::vector<T>(zeros.begin(), zeros.end());
+  } else {
+    std::vector<T> values;
+    for (int key : keys) values.push_back(static_cast<T>(key % 256));
+    return values;
+  }
+}
+
+template <typename T>
+std::vector<std::vector<T>> gap_pass_states() {
+  Random random(141);
+  std::vector<std::vector<T>> states;
+  for (int n :
+       {0, 1, 2, 15, 16, 17, 31, 32, 33, 48, 49, 100, 511, 513, 1100, 5000}) {
+    for (Shape shape : all_shapes())
+      states.push_back(values_of<T>(make_values(shape, n, random)));
+    // Sorted, then a few elements exchanged at random.
+    std::vector<T> nearly = states.back();
+    std::sort(nearly.begin(), nearly.end());
+    for (int k = 0; k < n / 50 + 1 && n > 0; ++k)
+      std::swap(nearly[static_cast<std::size_t>(random.between(0, n - 1))],
+                nearly[static_cast<std::size_t>(random.between(0, n - 1))]);
+    states.push_back(nearly);
+  }
+  return states;
+}
+
+// The lanes in both orders.
+using LanesInBothOrders =
+    pelvarin_test::gtest_types<in_both_orders<pelvarin_test::lane_types>>::type;
+
+template <typename O>
+class GapPassKernels : public testing::Test {};
+
+TYPED_TEST_SUITE(GapPassKernels, LanesInBothOrders, OrderedNames);
+
+TYPED_TEST(GapPassKernels, ExchangeAsTheWalk) {
+  using T = typename TypeParam::type;
+  expect_gap_passes_as_the_walk<typename TypeParam::order>(
+      gap_pass_states<T>());
+}
+
+// The gaps of the passes that share the sweep after one with `gap`: from
+// gap `near` on, down to gap 1 and on with gap 1 up to gap_1_passes_per_sweep
+// passes of it; from a larger gap, down to the last above `near`.
+std::vector<std::size_t> swept_gaps(int near, int gap) {
+  std::vector<std::size_t> gaps;
+  if (detail::next_gap(gap) <= near) {
+    std::size_t ones = 0;
+    while (ones < detail::gap_1_passes_per_sweep) {
+      gap = detail::next_gap(gap);
+      gaps.push_back(static_cast<std::size_t>(gap));
+      if (gap == 1) ++ones;
+    }
+  } else {
+    while (detail::next_gap(gap) > near) {
+      gap = detail::next_gap(gap);
+      gaps.push_back(static_cast<std::size_t>(gap));
+    }
+  }
+  return gaps;
+}
+
+// The passes that share one sweep make the same exchanges as the same passes
+// one after the other, read from the state between them: arrays that are not
+// yet sorted, so any difference shows; and the sweep tells which passes with
+// gap 1 exchanged, as separate passes do.  For the types of every
+// representation the kernels are compiled for, in both standard orders;
+// start gaps at and below both limits, the sweep of gap 1 alone as on arrays
+// that the shared cache holds, arrays within one step and across many, and
+// passes with gap 1 that exchange in the first step, the last one or not at
+// all.
+template <typename Comp = Pelvarin::default_order, typename T>
+void expect_sweep_equals_separate_passes(std::vector<T> const& start, int near,
+                                         int gap) {
+  std::vector<T> swept = start;
+  std::vector<std::size_t> const expected_gaps = swept_gaps(near, gap);
+  std::size_t gaps[detail::sweep_capacity];
+  std::size_t const count = detail::sweep_gaps(near, gap, gaps);
+  EXPECT_EQ(std::vector<std::size_t>(gaps, gaps + count), expected_gaps);
+  detail::swept_passes const result = detail::passes_in_one_sweep(
+      pelvarin_test::plain<Comp>(swept.data(), swept.size()), near, gap);
+  std::vector<T> separate = start;
+  bool exchanged = false;
+  std::size_t exchanging_with_gap_1 = 0;
+  for (std::size_t distance : expected_gaps) {
+    exchanged = detail::walk_gap_pass(
+        pelvarin_test::plain<Comp>(separate.data(), separate.size()), 0,
+        separate.size(), distance);
+    if (distance == 1 && exchanged) ++exchanging_with_gap_1;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(result.last_gap), expected_gaps.back());
+  EXPECT_EQ(result.last_exchanged, exchanged);
+  EXPECT_EQ(result.exchanging_with_gap_1, exchanging_with_gap_1);
+  auto const difference = std::mismatch(swept.begin(), swept.end(),
+                                        separate.begin(), same_value<T>);
+  EXPECT_TRUE(difference.first == swept.end())
+      << "first difference at position " << (difference.first - swept.begin());
+}
+
+struct SweepCase {
+  int size;
+  int near;  // the largest gap of the sweep that ends with the passes of gap 1
+  int gap;   // or one of the two below
+};
+
+// The largest gaps that the far and the near sweep start from, and the
+// smallest that the far one does.
+constexpr int largest_far_start = 0;
+constexpr int largest_near_start = -1;
+constexpr int smallest_far_start = -2;
+
+int largest_start(int limit) {
+  int gap = limit;
+  while (detail::next_gap(gap + 1) <= limit) ++gap;
+  return gap;
+}
+
+constexpr int near = detail::near_sweep_gap;
+
+constexpr SweepCase sweep_cases[] = {
+    {2, near, 2},
+    {3, near, 1},
+    {100, near, 100},
+    {5000, near, 1},
+    {5000, near, 5000},
+    {5000, near, 40},
+    {5000, 1, 2},
+    {5000, 1, 1},
+    {20000, near, largest_near_start},
+    {70000, near, 1000},
+    {300000, near, largest_far_start},
+    {300000, near, smallest_far_start},
+};
+
+std::string sweep_case_name(SweepCase const& c) {
+  std::string const gap = c.gap == largest_far_start    ? "largest_far_start"
+                          : c.gap == largest_near_start ? "largest_near_start"
+                          : c.gap == smallest_far_start ? "smallest_far_start"
+                                                        : std::to_string(c.gap);
+  return "size " + std::to_string(c.size) + ", near " + std::to_string(c.near) +
+         ", gap " + gap;
+}
+
+// Values of T: the wide ones wrap in narrow types, the ordered ones rise
+// slowly enough that every type holds them.
+template <typename O>
+void expect_sweeps_equal_separate_passes(SweepCase const& c) {
+  using T = typename O::type;
+  using Comp = typename O::order;
+  int const gap =
+      c.gap == largest_far_start    ? largest_start(detail::far_sweep_gap)
+      : c.gap == largest_near_start ? largest_start(detail::near_sweep_gap)
+      : c.gap == smallest_far_start ? largest_start(detail::near_sweep_gap) + 1
+                                    : c.gap;
+  ASSERT_GT(largest_start(detail::near_sweep_gap), detail::near_sweep_gap);
+  Random random(121 + static_cast<std::uint32_t>(c.size));
+  std::size_t const size = static_cast<std::size_t>(c.size);
+  std::vector<T> wide(size);
+  for (T& value : wide)
+    value = static_cast<T>(random.between(-1000000, 1000000));
+  expect_sweep_equals_separate_passes<Comp>(wide, c.near, gap);
+  std::vector<int> few(size);
+  for (int& value : few) value = random.between(0, 3);
+  expect_sweep_equals_separate_passes<Comp>(values_of<T>(few), c.near, gap);
+
+  // Sorted values 0 .. 99, then one descent at the end or at the start; the
+  // smallest element last, from gap 1 every pass exchanges.  In the
+  // descending order the last alone, each value v as 100 - v: the largest
+  // last.
+  std::vector<T> sorted_values(size);
+  for (std::size_t i = 0; i < size; ++i)
+    sorted_values[i] = static_cast<T>(i * 100 / size);
+  if constexpr (!descending<O>) {
+    expect_sweep_equals_separate_passes(sorted_values, c.near, gap);
+    std::vector<T> descent_last = sorted_values;
+    descent_last.at(size - 1) = static_cast<T>(0);
+    expect_sweep_equals_separate_passes(descent_last, c.near, gap);
+    std::vector<T> descent_first = sorted_values;
+    descent_first.at(0) = static_cast<T>(1);
+    expect_sweep_equals_separate_passes(descent_first, c.near, gap);
+  }
+  std::vector<T> smallest_last = sorted_values;
+  std::rotate(smallest_last.begin(), smallest_last.begin() + 1,
+              smallest_last.end());
+  if constexpr (descending<O>)
+    for (T& value : smallest_last) value = static_cast<T>(100 - value);
+  expect_sweep_equals_separate_passes<Comp>(smallest_last, c.near, gap);
+}
+
+template <typename O>
+class SweepKernels : public testing::Test {};
+
+TYPED_TEST_SUITE(SweepKernels, LanesInBothOrders, OrderedNames);
+
+TYPED_TEST(SweepKernels, ExchangeAsSeparatePasses) {
+  for (SweepCase const& c : sweep_cases) {
+    SCOPED_TRACE(sweep_case_name(c));
+    expect_sweeps_equal_separate_passes<TypeParam>(c);
+  }
+}
+
+// Arrays that the cache the cores share cannot hold take the two sweeps, the
+// others only the one of the passes with gap 1.
+TEST(SweepKernels, RunOnlyWhereTheSharedCacheCannotHoldTheArray) {
+  std::vector<long> one(1);
+  auto const small = pelvarin_test::plain(one.data(), 1000);
+  auto const large = pelvarin_test::plain(
+      one.data(), detail::shared_cache_bytes / sizeof(long) + 1);
+  EXPECT_TRUE(detail::sweep_pays(small, 2));
+  EXPECT_TRUE(detail::sweep_pays(small, 1));
+  EXPECT_FALSE(detail::sweep_pays(small, 3));
+  EXPECT_EQ(detail::near_sweep_from(small), 1);
+  EXPECT_TRUE(detail::sweep_pays(large, 3));
+  EXPECT_TRUE(detail::sweep_pays(large, detail::far_sweep_gap));
+  EXPECT_FALSE(detail::sweep_pays(large, 2 * detail::far_sweep_gap));
+  EXPECT_EQ(detail::near_sweep_from(large), detail::near_sweep_gap);
+  EXPECT_FALSE(detail::sweep_pays(
+      pelvarin_test::plain<Pelvarin::default_order, pelvarin_test::Tagged>(
+          nullptr, 0),
+      1));
+}
+
+// ---------------------------------------------------------------------------
+// The quicksorts' partitions make the very exchanges of the plain two-scan
+// partition, in the same order, and leave their scans where the plain one
+// leaves them: on every range that a quicksort of the test shapes meets, at
+// lengths around every block edge and up to several thousand, for the lanes
+// and a type that is not arithmetic, in the default order and, for a type of
+// each width, in the descending order of std::greater<>.  Blocks of a few
+// positions reach the hand-over to the scans in many more ways, so they are
+// tried too.
+
+template <typename T>
+using PartitionFunction = std::pair<std::ptrdiff_t, std::ptrdiff_t> (*)(
+    T*, int, int, char const*, RecordingExchange<T>&);
+
+template <typename T>
+struct NamedPartition {
+  char const* name;  // as a test name may hold it
+  PartitionFunction<T> partition;
+  int longest;  // tried on arrays up to this length
+};
+
+constexpr int block = static_cast<int>(detail::partition_block);
+constexpr int longest = 5000;
+
+// The types for which every partition is tried, also the forms whose code is
+// the same for every type, on the longest lengths.
+template <typename T>
+constexpr bool tries_every_partition =
+    std::is_same_v<T, long> || std::is_same_v<T, int> ||
+    std::is_same_v<T, Tagged>;
+
+// The partitions tried, each called on the values of an array compared by
+// `Comp`: the choice the quicksorts make, and the blocks in the copy the
+// processor runs (that for AVX2 where it has it) in blocks of a few
+// positions, which reach the hand-over to the scans in many more ways.  For
+// a few types also the plain scans, the blocks as built, and the blocks
+// without vectors in blocks of the sorts' length and of a few positions.
+template <typename T, typename Comp>
+std::vector<NamedPartition<T>> partitions() {
+  using Exchange = RecordingExchange<T>;
+  using Array = pelvarin_test::plain_array<T, Comp>;
+  constexpr std::ptrdiff_t sorts_block = detail::partition_block;
+  std::vector<NamedPartition<T>> tried{
+      {"partition",
+       &on_values<T, &pelvarin_test::partition_entry<Array, Exchange>, Comp>,
+       longest},
+      {"partition_in_blocks_of_13_as_run",
+       &on_values<T, &detail::partition_in_blocks_as_run<13, Array, Exchange>,
+                  Comp>,
+       300},
+  };
+  if constexpr (tries_every_partition<T>) {
+    std::vector<NamedPartition<T>> const plain{
+        {"partition_by_scans",
+         &on_values<T, &detail::partition_by_scans<Array, Exchange>, Comp>,
+         longest},
+        {"partition_in_blocks_as_built",
+         &on_values<T,
+                    &detail::partition_in_blocks<sorts_block, detail::as_built,
+                                                 Array, Exchange>,
+                    Comp>,
+         longest},
+        {"partition_in_blocks_of_13_as_built",
+         &on_values<T,
+                    &detail::partition_in_blocks<13, detail::as_built, Array,
+                                                 Exchange>,
+                    Comp>,
+         300},
+        {"partition_in_blocks_one_by_one",
+         &on_values<T,
+                    &detail::partition_in_blocks<
+                        sorts_block, detail::one_by_one, Array, Exchange>,
+                    Comp>,
+         longest},
+        {"partition_in_blocks_of_1",
+         &on_values<T,
+                    &detail::partition_in_blocks<1, detail::one_by_one, Array,
+                                                 Exchange>,
+                    Comp>,
+         300},
+        {"partition_in_blocks_of_2",
+         &on_values<T,
+                    &detail::partition_in_blocks<2, detail::one_by_one, Array,
+                                                 Exchange>,
+                    Comp>,
+         300},
+        {"partition_in_blocks_of_7",
+         &on_values<T,
+                    &detail::partition_in_blocks<7, detail::one_by_one, Array,
+                                                 Exchange>,
+                    Comp>,
+         300},
+    };
+    tried.insert(tried.end(), plain.begin(), plain.end());
+  }
+  return tried;
+}
+
+// Every length up to 130 (past where the blocks begin), then one below, at
+// and above one to four blocks and 2049; for the types that try every
+// partition, also a few multiples up to 16 blocks, around 2048 and
+// `longest`.
+template <typename T>
+std::vector<int> lengths() {
+  constexpr bool every_partition = tries_every_partition<T>;
+  std::vector<int> result;
+  for (int n = 1; n <= 130; ++n) result.push_back(n);
+  for (int blocks : {1, 2, 3, 4, 6, 8, 12, 16}) {
+    if (blocks > 4 && !every_partition) break;
+    result.push_back(blocks * block - 1);
+    result.push_back(blocks * block);
+    result.push_back(blocks * block + 1);
+  }
+  result.push_back(2049);
+  if (every_partition)
+    for (int n : {2047, 2048, longest}) result.push_back(n);
+  std::sort(result.begin(), result.end());
+  result.erase(std::unique(result.begin(), result.end()), result.end());
+  return result;
+}
+
+// The keys as values of T: in a narrow type the wide ones wrap.
+template <typename T>
+std::vector<T> elements(std::vector<int> const& keys) {
+  std::vector<T> values;
+  for (int key : keys) values.push_back(static_cast<T>(key));
+  return values;
+}
+
+template <>
+std::vector<Tagged> elements<Tagged>(std::vector<int> const& keys) {
+  return pelvarin_test::tagged(keys);
+}
+
+std::string describe(PartitionRecord const& record) {
+  std::ostringstream text;
+  text << record.exchanges.size() << " exchanges";
+  for (std::size_t k = 0; k < record.exchanges.size() && k < 12; ++k)
+    text << (k ? " " : ": ") << '(' << record.exchanges[k].first << ','
+         << record.exchanges[k].second << ')';
+  if (record.exchanges.size() > 12) text << " ...";
+  text << "; i " << record.i << ", j " << record.j;
+  return text.str();
+}
+
+// Where two records first differ, or "" when they are the same.
+std::string first_difference(PartitionRecord const& tried,
+                             PartitionRecord const& reference) {
+  if (tried == reference) return "";
+  std::size_t k = 0;
+  while (k < tried.exchanges.size() && k < reference.exchanges.size() &&
+         tried.exchanges[k] == reference.exchanges[k])
+    ++k;
+  return "first difference at exchange " + std::to_string(k) +
+         "\n  tried:     " + describe(tried) +
+         "\n  reference: " + describe(reference);
+}
+
+// The reference's twin of an array partitioned by `Comp`: the same values,
+// or for the descending order the values reversed in order, whose ascending
+// partition makes the same exchanges.
+template <typename Comp, typename T>
+std::vector<T> reference_twin(std::vector<T> array) {
+  if constexpr (std::is_same_v<Comp, std::greater<>>)
+    for (T& value : array) value = pelvarin_test::reversed(value);
+  return array;
+}
+
+// Partitions every range that the quicksort meets, starting from `start`,
+// once with `tried` and once with the reference on a twin array, and
+// expects the same records, and in the end an array sorted by `Comp`.
+// Stops at the first difference, and says whether there was none.
+template <typename Comp, typename T>
+bool expect_reference_exchanges(std::vector<T> const& start,
+                                NamedPartition<T> const& tried) {
+  std::vector<T> array = start;
+  std::vector<T> twin = reference_twin<Comp>(start);
+  std::vector<std::pair<int, int>> ranges{
+      {0, static_cast<int>(start.size()) - 1}};
+  while (!ranges.empty()) {
+    auto const [low, high] = ranges.back();
+    ranges.pop_back();
+    PartitionRecord const record =
+        pelvarin_test::recorded(tried.partition, array.data(), low, high);
+    PartitionRecord const reference =
+        pelvarin_test::reference_partition(twin.data(), low, high);
+    std::string const difference = first_difference(record, reference);
+    if (!difference.empty()) {
+      ADD_FAILURE() << tried.name << " on [" << low << ", " << high
+                    << "]: " << difference;
+      return false;
+    }
+    if (low < reference.j)
+      ranges.emplace_back(low, static_cast<int>(reference.j));
+    if (reference.i < high)
+      ranges.emplace_back(static_cast<int>(reference.i), high);
+  }
+  bool const sorted = std::is_sorted(array.begin(), array.end(), Comp{});
+  EXPECT_TRUE(sorted) << tried.name;
+  return sorted;
+}
+
+// Every partition at every length it is tried on, on arrays of one shape.
+// Each partition reports the first length where it differs.
+template <typename T, typename Comp>
+void expect_reference_exchanges_of_every_partition(Shape shape) {
+  for (NamedPartition<T> const& tried : partitions<T, Comp>()) {
+    Random random(131);
+    for (int n : lengths<T>()) {
+      if (n > tried.longest) continue;
+      SCOPED_TRACE("n=" + std::to_string(n));
+      if (!expect_reference_exchanges<Comp>(
+              elements<T>(make_values(shape, n, random)), tried))
+        break;
+    }
+  }
+}
+
+// A type and order on one shape (the k-th): a case of its own.
+template <typename O, std::size_t k>
+struct OnShape : O {
+  static constexpr Shape shape = pelvarin_test::shapes[k];
+};
+
+template <typename O, std::size_t... k>
+type_list<OnShape<O, k>...> on_every_shape(std::index_sequence<k...>);
+
+template <typename List>
+struct on_shapes;
+template <typename... O>
+struct on_shapes<type_list<O...>> {
+  using type = typename joined<decltype(on_every_shape<O>(
+      std::make_index_sequence<std::size(pelvarin_test::shapes)>{}))...>::type;
+};
+
+// The lanes in the default order, a type of each width in the descending
+// one (its kernels differ from the ascending ones by the compare alone), and
+// a type that is not arithmetic.
+using PartitionCases =
+    pelvarin_test::gtest_types<typename on_shapes<typename joined<
+        typename ordered_by<default_order, pelvarin_test::lane_types>::type,
+        typename ordered_by<std::greater<>, pelvarin_test::width_types>::type,
+        type_list<Ordered<Tagged>>>::type>::type>::type;
+
+struct PartitionCaseNames {
+  template <typename C>
+  static std::string GetName(int) {
+    return ordered_name<C>() + "_" + shape_name(C::shape);
+  }
+};
+
+template <typename C>
+class PartitionKernels : public testing::Test {};
+
+TYPED_TEST_SUITE(PartitionKernels, PartitionCases, PartitionCaseNames);
+
+TYPED_TEST(PartitionKernels, ExchangeAsThePlainPartition) {
+  expect_reference_exchanges_of_every_partition<typename TypeParam::type,
+                                                typename TypeParam::order>(
+      TypeParam::shape);
+}
+
+// The partition of a range of equal integers by the sorts' own exchange
+// makes none of the mirrored exchanges (they would change nothing) and ends
+// where the plain partition does, and says that the range holds equal
+// integers, which its parts then take as known; one element apart, and it
+// is the plain partition.  Given an exchange that someone sees, the same
+// partition makes every exchange of the plain one.  Doubles, whose equal
+// zeros tell apart, make the exchanges.
+TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
+  using Array = pelvarin_test::plain_array<long>;
+  using SortsExchange = detail::exchange_from<long*>;
+  for (int n = 1; n <= 300; ++n) {
+    for (int low : {0, 5}) {
+      int const high = low + n - 1;
+      for (int odd = -1; odd < n; odd += n / 3 + 1) {
+        std::vector<long> values(static_cast<std::size_t>(high) + 4, 7);
+        if (odd >= 0) values[static_cast<std::size_t>(low + odd)] = 8;
+        SCOPED_TRACE("n=" + std::to_string(n) + " low=" + std::to_string(low) +
+                     " odd=" + std::to_string(odd));
+        std::vector<long> twin = values;
+        PartitionRecord const reference =
+            pelvarin_test::reference_partition(twin.data(), low, high);
+        // One element is equal to itself.
+        bool const all_equal = odd < 0 || n == 1;
+
+        std::vector<long> seen = values;
+        PartitionRecord record{{}, 0, 0};
+        RecordingExchange<long> exchange{seen.data(), &record.exchanges};
+        bool equal = false;
+        auto const [i, j] =
+            detail::partition(pelvarin_test::plain(seen.data(), seen.size()),
+                              low, high, "partition", equal, exchange);
+        record.i = i;
+        record.j = j;
+        EXPECT_EQ(equal, all_equal);
+        EXPECT_EQ(first_difference(record, reference), "");
+
+        std::vector<long> unseen = values;
+        SortsExchange sorts_exchange{unseen.data()};
+        bool sorts_equal = false;
+        auto const sorts_ends = detail::partition(
+            pelvarin_test::plain(unseen.data(), unseen.size()), low, high,
+            "partition", sorts_equal, sorts_exchange);
+        EXPECT_EQ(sorts_equal, all_equal);
+        EXPECT_EQ(sorts_ends, std::make_pair(reference.i, reference.j));
+        EXPECT_EQ(unseen, twin);
+        if (all_equal) {
+          EXPECT_EQ(detail::mirrored_ends(low, high),
+                    std::make_pair(reference.i, reference.j));
+        }
+
+        // Known to be equal, the partition reads nothing and, by the sorts'
+        // exchange, writes nothing: distinct values stay where they are.
+        bool known = true;
+        std::vector<long> unread(values.size());
+        for (std::size_t k = 0; k < unread.size(); ++k)
+          unread[k] = static_cast<long>(k);
+        std::vector<long> const before = unread;
+        SortsExchange unread_exchange{unread.data()};
+        EXPECT_EQ(detail::partition(Array{unread.data(), 0, {}, {}}, low, high,
+                                    "partition", known, unread_exchange),
+                  detail::mirrored_ends(low, high));
+        EXPECT_TRUE(known);
+        EXPECT_EQ(unread, before);
+      }
+    }
+  }
+  std::vector<double> zeros(40, 0.0);
+  for (std::size_t k = 0; k < zeros.size(); k += 3) zeros[k] = -0.0;
+  PartitionRecord const record = pelvarin_test::recorded(
+      &on_values<
+          double,
+          &pelvarin_test::partition_entry<pelvarin_test::plain_array<double>,
+                                          RecordingExchange<double>>,
+          Pelvarin::default_order, RecordingExchange<double>>,
+      zeros.data(), 0, 39);
+  EXPECT_EQ(record.exchanges.size(), 20u);
+}
+
+// ---------------------------------------------------------------------------
 // The partition kernels against the plain two-scan partition they stand for
 // (partition_by_scans), exchange by exchange: the same exchanges in the same
 // order, the scans' same end positions and the same final array, on every
@@ -13,25 +1128,7 @@
 // types signed zeros and NaNs, which stop both scans; at every length up to
 // 70 and around the edges of the words and the blocks.
 
-#include <gtest/gtest.h>
-#include <PelvarinM>
-
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-#include <cstring>
-#include <functional>
-#include <limits>
-#include <string>
-#include <type_traits>
-#include <utility>
-#include <vector>
-
-#include "plain_array.hpp"
-#include "reference_partition.hpp"
-#include "test_support.hpp"
-
-namespace {
+namespace on_quicksort_ranges {
 
 namespace detail = Pelvarin::detail;
 using pelvarin_test::PartitionRecord;
@@ -326,13 +1423,44 @@ void expect_every_kernel_as_plain(char const* order) {
 }
 
 template <typename T>
-class PartitionKernels : public testing::Test {};
-TYPED_TEST_SUITE(PartitionKernels, pelvarin_test::KernelTypes,
+class PartitionKernelsOnQuicksortRanges : public testing::Test {};
+TYPED_TEST_SUITE(PartitionKernelsOnQuicksortRanges, pelvarin_test::KernelTypes,
                  pelvarin_test::KernelTypeNames);
 
-TYPED_TEST(PartitionKernels, ExchangeAsThePlainPartition) {
+TYPED_TEST(PartitionKernelsOnQuicksortRanges, ExchangeAsThePlainPartition) {
   expect_every_kernel_as_plain<TypeParam, Pelvarin::default_order>("ascending");
   expect_every_kernel_as_plain<TypeParam, std::greater<>>("descending");
+}
+
+}  // namespace on_quicksort_ranges
+
+// ---------------------------------------------------------------------------
+// The orders of the user's own
+
+// A comparison of the user's own is asked only what the plain walks ask,
+// even on long arrays of longs, which the standard orders read in blocks:
+// each scan stops at its first failing position.
+TEST(KernelChoice, UsersComparisonsAreAskedWhatThePlainWalksAsk) {
+  int asked = 0;
+  auto const counting = [&asked](long a, long b) {
+    ++asked;
+    return a < b;
+  };
+  std::vector<long> values(5000);
+  for (std::size_t k = 0; k < values.size(); ++k)
+    values[k] = static_cast<long>(k);
+  EXPECT_TRUE(sorted(values, counting));
+  EXPECT_EQ(asked, 4999);
+  values[1000] = -1;  // a descent from 999 to 1000
+  asked = 0;
+  EXPECT_FALSE(sorted(values, counting));
+  EXPECT_EQ(asked, 1000);
+  asked = 0;
+  EXPECT_FALSE(less_before(values, 500L, 4000, counting));
+  EXPECT_EQ(asked, 501);  // positions 0 .. 500
+  asked = 0;
+  EXPECT_FALSE(greaterequal_from(values, 1001L, 0, counting));
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

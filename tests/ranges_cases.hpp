@@ -4,9 +4,10 @@
 // deques, strings and std::vector<bool>; the default order, std::greater<>,
 // comparisons of users' own and projections; element types with `<` alone.
 // Each array kind, order and element type is a case, and each case and shape
-// a test of its own (AnyArrayAnyOrder.SortAsStdSort/vector_of_long/few_values).
-// The sorts, the predicates and the searches are compiled apart, so that a
-// build can compile them side by side.
+// a test of its own, in the suite named for its file
+// (RangesSorts.SortAsStdSort/vector_of_long/few_values).  The sorts, the
+// predicates and the searches are compiled apart, so that a build can
+// compile them side by side.
 
 #ifndef PELVARIN_RANGES_CASES_HPP
 #define PELVARIN_RANGES_CASES_HPP
@@ -303,18 +304,17 @@ void for_every_case(Visit visit) {
   visit(Tag<VectorOfDoubleNegated>{}, "vector_of_double_negated");
 }
 
-// Registers AnyArrayAnyOrder.TEST/CASE/SHAPE for every case and shape, which
-// runs pick(Tag<C>{}) (a function of the shape) on that shape.
+// Registers SUITE.TEST/CASE/SHAPE for every case and shape, which runs
+// pick(Tag<C>{}) (a function of the shape) on that shape.
 template <typename Pick>
-int register_every_case(char const* test, Pick pick) {
-  for_every_case([test, pick](auto tag, char const* name) {
+int register_every_case(char const* suite, char const* test, Pick pick) {
+  for_every_case([suite, test, pick](auto tag, char const* name) {
     void (*const run)(Shape) = pick(tag);
     for (Shape shape : all_shapes()) {
       std::string const full =
           std::string(test) + "/" + name + "/" + shape_name(shape);
-      testing::RegisterTest("AnyArrayAnyOrder", full.c_str(), nullptr, nullptr,
-                            __FILE__, __LINE__,
-                            [run, shape]() -> testing::Test* {
+      testing::RegisterTest(suite, full.c_str(), nullptr, nullptr, __FILE__,
+                            __LINE__, [run, shape]() -> testing::Test* {
                               return new Check([run, shape] { run(shape); });
                             });
     }

@@ -68,8 +68,8 @@ void predicates_as_their_definitions(Shape shape) {
   }
 }
 
-int const registered =
-    register_every_case("PredicatesAsTheirDefinitions", [](auto tag) {
+int const registered = register_every_case(
+    "RangesPredicates", "PredicatesAsTheirDefinitions", [](auto tag) {
       return &predicates_as_their_definitions<typename decltype(tag)::type>;
     });
 

@@ -78,8 +78,8 @@ void searches_as_std_searches(Shape shape) {
   }
 }
 
-int const registered =
-    register_every_case("SearchesAsStdSearches", [](auto tag) {
+int const registered = register_every_case(
+    "RangesSearches", "SearchesAsStdSearches", [](auto tag) {
       return &searches_as_std_searches<typename decltype(tag)::type>;
     });
 

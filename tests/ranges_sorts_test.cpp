@@ -93,8 +93,8 @@ void sort_as_std_sort(Shape shape) {
   }
 }
 
-int const registered = register_every_case("SortAsStdSort", [](auto tag) {
-  return &sort_as_std_sort<typename decltype(tag)::type>;
-});
+int const registered = register_every_case(
+    "RangesSorts", "SortAsStdSort",
+    [](auto tag) { return &sort_as_std_sort<typename decltype(tag)::type>; });
 
 }  // namespace

@@ -1,19 +1,23 @@
 // Results of the eight searches, the five bound searches and the six
 // `_between_` steps: the cases that tell the two families apart, agreement
-// with the standard algorithms on random sorted arrays, and that the
-// recursive and iterative forms make the very same comparisons.
+// with the standard algorithms on random sorted arrays and on every short
+// sorted array over a few values, and that the recursive and iterative
+// forms make the very same comparisons.
 
 #include <gtest/gtest.h>
 #include <PelvarinM>
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "logged.hpp"
+#include "models.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -267,51 +271,18 @@ INSTANTIATE_TEST_SUITE_P(Searches, SearchesOnSpread, testing::ValuesIn(spreads),
 // ---------------------------------------------------------------------------
 // The recursive and iterative forms compare the same things in the same order
 
-}  // namespace
+using pelvarin_test::compared_the_item;
+using pelvarin_test::ComparisonLog;
+using pelvarin_test::Logged;
 
-// Outside the unnamed namespace: operators that no search calls yet draw no
-// unused-function warning there.
-namespace searches_test {
+using Operands = std::vector<std::pair<int, int>>;
 
-// A key that writes every comparison it takes part in to a shared log: the
-// positions of the two operands ("item" for the searched item), in a fixed
-// order, so that `item < x` and `x > item` read alike.
-struct Logged {
-  int key;
-  int position;  // -1 for the item
-  std::string* log;
-
-  friend bool logged(Logged const& a, Logged const& b, bool result) {
-    auto name = [](int where) {
-      return where < 0 ? std::string("item") : std::to_string(where);
-    };
-    *a.log += name(std::min(a.position, b.position)) + ':' +
-              name(std::max(a.position, b.position)) + ' ';
-    return result;
-  }
-  friend bool operator<(Logged const& a, Logged const& b) {
-    return logged(a, b, a.key < b.key);
-  }
-  friend bool operator>(Logged const& a, Logged const& b) {
-    return logged(a, b, a.key > b.key);
-  }
-  friend bool operator==(Logged const& a, Logged const& b) {
-    return logged(a, b, a.key == b.key);
-  }
-};
-
-}  // namespace searches_test
-
-namespace {
-
-using searches_test::Logged;
-
-// The log of one call, and its result.
+// The comparisons of one call, and its result.
 template <typename Search>
-std::pair<std::string, int> logged_run(std::string& log, Search search) {
+std::pair<Operands, int> logged_run(ComparisonLog& log, Search search) {
   log.clear();
   int const result = search();
-  return {log, result};
+  return {log.operands, result};
 }
 
 using Array = std::vector<Logged>;
@@ -358,16 +329,15 @@ class RecursiveAndIterativeForms : public testing::TestWithParam<FormsCase> {};
 TEST_P(RecursiveAndIterativeForms, CompareAlike) {
   Family const& family = GetParam().family;
   Random random(51);
-  std::string log;
+  ComparisonLog log;
   for (int n = 0; n <= 40; ++n) {
     int const distinct = GetParam().spread.distinct(n);
     std::vector<int> keys;
     for (int i = 0; i < n; ++i) keys.push_back(random.between(0, distinct - 1));
     std::sort(keys.begin(), keys.end());
-    Array a;
-    for (int i = 0; i < n; ++i) a.push_back({at(keys, i), i, &log});
+    Array const a = pelvarin_test::logged(keys, log);
     for (int key = -1; key <= distinct; ++key) {
-      Logged const item{key, -1, &log};
+      Logged const item{key, pelvarin_test::item_position, &log};
       SCOPED_TRACE(to_text(keys) + " item " + std::to_string(key));
       auto const r =
           logged_run(log, [&] { return family.position_r(a, item); });
@@ -382,9 +352,8 @@ TEST_P(RecursiveAndIterativeForms, CompareAlike) {
       EXPECT_EQ(has_r.first, r.first);
       EXPECT_EQ(has_i.first, r.first);
       EXPECT_EQ(has_i.second, r.second != not_found ? 1 : 0);
-      // A log that missed the probes would make the comparison hollow.
       if (n > 0) {
-        EXPECT_NE(r.first.find("item"), std::string::npos);
+        EXPECT_TRUE(compared_the_item(r.first));
       }
     }
   }
@@ -404,19 +373,18 @@ class BoundForms : public testing::TestWithParam<Spread> {};
 
 TEST_P(BoundForms, CompareAlikeAndEqualRangeComparesAsTheTwoBounds) {
   Random random(53);
-  std::string log;
+  ComparisonLog log;
   for (int n = 0; n <= 40; ++n) {
     int const distinct = GetParam().distinct(n);
     std::vector<int> keys;
     for (int i = 0; i < n; ++i) keys.push_back(random.between(0, distinct - 1));
     std::sort(keys.begin(), keys.end());
-    Array a;
-    for (int i = 0; i < n; ++i) a.push_back({at(keys, i), i, &log});
+    Array const a = pelvarin_test::logged(keys, log);
     auto const order =
         logged_run(log, [&] { return sorted<Logged>(a) ? 1 : 0; });
     ASSERT_EQ(order.second, 1);
     for (int key = -1; key <= distinct; ++key) {
-      Logged const item{key, -1, &log};
+      Logged const item{key, pelvarin_test::item_position, &log};
       SCOPED_TRACE(to_text(keys) + " item " + std::to_string(key));
       auto const lower_r =
           logged_run(log, [&] { return lower_bound_2r<Logged>(a, item); });
@@ -435,13 +403,23 @@ TEST_P(BoundForms, CompareAlikeAndEqualRangeComparesAsTheTwoBounds) {
       EXPECT_EQ(upper_r, upper_i);
       EXPECT_EQ(both, std::make_pair(lower_i.second, upper_i.second));
       // Each entry begins with the order's check.
-      ASSERT_EQ(lower_i.first.compare(0, order.first.size(), order.first), 0);
-      ASSERT_EQ(upper_i.first.compare(0, order.first.size(), order.first), 0);
-      EXPECT_EQ(range.first,
-                lower_i.first + upper_i.first.substr(order.first.size()));
+      auto const order_first = [&order](Operands const& operands) {
+        return operands.size() >= order.first.size() &&
+               std::equal(order.first.begin(), order.first.end(),
+                          operands.begin());
+      };
+      ASSERT_TRUE(order_first(lower_i.first));
+      ASSERT_TRUE(order_first(upper_i.first));
+      Operands lower_then_upper = lower_i.first;
+      lower_then_upper.insert(
+          lower_then_upper.end(),
+          upper_i.first.begin() +
+              static_cast<std::ptrdiff_t>(order.first.size()),
+          upper_i.first.end());
+      EXPECT_EQ(range.first, lower_then_upper);
       if (n > 0) {
-        EXPECT_NE(lower_i.first.find("item"), std::string::npos);
-        EXPECT_NE(upper_i.first.find("item"), std::string::npos);
+        EXPECT_TRUE(compared_the_item(lower_i.first));
+        EXPECT_TRUE(compared_the_item(upper_i.first));
       }
     }
   }
@@ -450,5 +428,143 @@ TEST_P(BoundForms, CompareAlikeAndEqualRangeComparesAsTheTwoBounds) {
 INSTANTIATE_TEST_SUITE_P(Searches, BoundForms,
                          testing::Values(spreads[0], spreads[2], spreads[4]),
                          spread_name);
+
+// ---------------------------------------------------------------------------
+// Every sorted array of length 0 .. 8 over {0, 1, 2}: every array over those
+// values is enumerated and the unsorted ones are skipped, leaving every
+// non-decreasing sequence; every item from -1 to 3, every entry and every
+// sub-range on which a `_between_` step's invariant holds.  The bounds also
+// on the same arrays in descending order, under std::greater<>.
+
+// Every element below `left` is less than the item, every element from
+// `from` on is at least `least` (the item, or the next value up).
+bool all_less_before(std::vector<long> const& a, long item, int left) {
+  return std::all_of(a.begin(), a.begin() + left,
+                     [item](long x) { return x < item; });
+}
+bool none_less_from(std::vector<long> const& a, long least, int from) {
+  return std::all_of(a.begin() + from, a.end(),
+                     [least](long x) { return x >= least; });
+}
+
+// The searches of `item` against the standard ones and the model of the
+// three-way bisection, the `_between_` steps on every sub-range on which
+// their invariant holds.
+void expect_searches_as_std_and_model(std::vector<long> const& a, long item) {
+  int const n = static_cast<int>(a.size());
+  bool const present = std::binary_search(a.begin(), a.end(), item);
+  int const lower =
+      static_cast<int>(std::lower_bound(a.begin(), a.end(), item) - a.begin());
+  int const smallest = present ? lower : not_found;
+  int const model = pelvarin_models::three_way_bisection(a, item, 0, n - 1);
+
+  EXPECT_EQ(has_1r(a, item), present);
+  EXPECT_EQ(has_1i(a, item), present);
+  EXPECT_EQ(has_2r(a, item), present);
+  EXPECT_EQ(has_2i(a, item), present);
+  EXPECT_EQ(index_in_of_1r(a, item), model);
+  EXPECT_EQ(index_in_of_1i(a, item), model);
+  EXPECT_EQ(min_index_in_of_2r(a, item), smallest);
+  EXPECT_EQ(min_index_in_of_2i(a, item), smallest);
+
+  // Closed [left, right]: nothing below left reaches the item, everything
+  // above right exceeds it.
+  for (int left = 0; left <= n; ++left) {
+    for (int right = left - 1; right < n; ++right) {
+      if (!all_less_before(a, item, left) ||
+          !none_less_from(a, item + 1, right + 1))
+        continue;
+      EXPECT_EQ(has_between_1r(a, item, left, right), present)
+          << left << ", " << right;
+      EXPECT_EQ(index_in_of_between_1r(a, item, left, right),
+                pelvarin_models::three_way_bisection(a, item, left, right))
+          << left << ", " << right;
+    }
+  }
+  // Half-open [left, right): nothing below left reaches the item, nothing
+  // from right on is below it.
+  for (int left = 0; left <= n; ++left) {
+    for (int right = left; right <= n; ++right) {
+      if (!all_less_before(a, item, left) || !none_less_from(a, item, right))
+        continue;
+      EXPECT_EQ(has_between_2r(a, item, left, right), present)
+          << left << ", " << right;
+      EXPECT_EQ(min_index_in_of_between_2r(a, item, left, right), smallest)
+          << left << ", " << right;
+    }
+  }
+}
+
+// The bounds of `item` in `a`, sorted in the order `comp`, against the
+// standard bounds in the order `standard`: the entries, and the `_between_`
+// steps on every sub-range on which their invariant holds.
+template <typename Comp, typename Standard>
+void expect_bounds_agree(std::vector<long> const& a, long item, Comp comp,
+                         Standard standard) {
+  int const n = static_cast<int>(a.size());
+  auto const b = a.begin();
+  auto const position = [b](std::vector<long>::const_iterator at) {
+    return static_cast<int>(at - b);
+  };
+  int const lower = position(std::lower_bound(b, a.end(), item, standard));
+  int const upper = position(std::upper_bound(b, a.end(), item, standard));
+  EXPECT_EQ(lower_bound_2r(a, item, comp), lower);
+  EXPECT_EQ(lower_bound_2i(a, item, comp), lower);
+  EXPECT_EQ(upper_bound_2r(a, item, comp), upper);
+  EXPECT_EQ(upper_bound_2i(a, item, comp), upper);
+  auto const range = std::equal_range(b, a.end(), item, standard);
+  EXPECT_EQ(equal_range_2i(a, item, comp),
+            std::make_pair(position(range.first), position(range.second)));
+
+  auto const less = [&](long x) { return standard(x, item); };
+  auto const greater = [&](long x) { return standard(item, x); };
+  for (int left = 0; left <= n; ++left) {
+    for (int right = left; right <= n; ++right) {
+      // The lower bound's invariant: everything below left is less than the
+      // item, nothing from right on is; the upper bound's: nothing below
+      // left is greater, everything from right on is.
+      if (std::all_of(b, b + left, less) &&
+          std::none_of(b + right, a.end(), less)) {
+        EXPECT_EQ(
+            lower_bound_between_2r(a, item, left, right, comp),
+            position(std::lower_bound(b + left, b + right, item, standard)))
+            << left << ", " << right;
+      }
+      if (std::none_of(b, b + left, greater) &&
+          std::all_of(b + right, a.end(), greater)) {
+        EXPECT_EQ(
+            upper_bound_between_2r(a, item, left, right, comp),
+            position(std::upper_bound(b + left, b + right, item, standard)))
+            << left << ", " << right;
+      }
+    }
+  }
+}
+
+// One case per length.
+class SearchesOfEverySortedArray : public testing::TestWithParam<int> {};
+
+TEST_P(SearchesOfEverySortedArray, AgreeWithStdSearchesAndTheModel) {
+  int const n = GetParam();
+  int sorted_arrays = 0;
+  pelvarin_test::for_each_array(n, 3, [&](std::vector<int> const& values) {
+    if (!std::is_sorted(values.begin(), values.end())) return;
+    ++sorted_arrays;
+    std::vector<long> const a = pelvarin_test::converted<long>(values);
+    for (long item = -1; item <= 3; ++item) {
+      SCOPED_TRACE(to_text(a) + " item " + std::to_string(item));
+      expect_searches_as_std_and_model(a, item);
+      expect_bounds_agree(a, item, default_order{}, std::less<>{});
+      std::vector<long> const descending(a.rbegin(), a.rend());
+      expect_bounds_agree(descending, item, std::greater<>{}, std::greater<>{});
+    }
+  });
+  // The non-decreasing sequences of length n over 3 values, so that the
+  // enumeration skipped none.
+  EXPECT_EQ(sorted_arrays, (n + 1) * (n + 2) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, SearchesOfEverySortedArray,
+                         testing::Range(0, 9), pelvarin_test::length_name);
 
 }  // namespace

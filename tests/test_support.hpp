@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -75,11 +76,13 @@ enum class Shape {
   sawtooth,    // short rising runs
 };
 
+inline constexpr Shape shapes[] = {
+    Shape::wide,      Shape::thousands,  Shape::few_values, Shape::all_equal,
+    Shape::ascending, Shape::descending, Shape::organ_pipe, Shape::sawtooth};
+
 inline std::vector<Shape> const& all_shapes() {
-  static std::vector<Shape> const shapes{
-      Shape::wide,      Shape::thousands,  Shape::few_values, Shape::all_equal,
-      Shape::ascending, Shape::descending, Shape::organ_pipe, Shape::sawtooth};
-  return shapes;
+  static std::vector<Shape> const all(std::begin(shapes), std::end(shapes));
+  return all;
 }
 
 inline char const* shape_name(Shape shape) {
@@ -136,6 +139,25 @@ inline std::vector<int> make_values(Shape shape, int size, Random& random) {
     }
   }
   return values;
+}
+
+// Calls visit(values) for every array of length n over the values
+// 0 .. value_count - 1.
+template <typename Visit>
+void for_each_array(int n, int value_count, Visit visit) {
+  std::vector<int> values(static_cast<std::size_t>(n), 0);
+  for (;;) {
+    visit(values);
+    int i = n - 1;
+    while (i >= 0 && at(values, i) == value_count - 1) at(values, i--) = 0;
+    if (i < 0) break;
+    ++at(values, i);
+  }
+}
+
+// A case named for the length it takes.
+inline std::string length_name(testing::TestParamInfo<int> const& n) {
+  return "length_" + std::to_string(n.param);
 }
 
 template <typename T>
@@ -207,7 +229,7 @@ inline std::vector<int> with_signs(std::vector<double> const& values) {
   return codes;
 }
 
-// Comb sort as the toolkit describes its gap sort: the gap is divided by the
+// The gap sort as the toolkit describes it: the gap is divided by the
 // single-precision 1.3 and truncated, never below 1; passes go on until one
 // with gap 1 exchanges nothing.
 template <typename T>
