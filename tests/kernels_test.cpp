@@ -1119,14 +1119,14 @@ TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
 // range that a quicksort of the array meets.  For every element type the
 // kernels take, in the ascending order and the descending one, and for each
 // kernel: the quicksorts' entry, the kernels' entry partition_by_stops, the
-// partition in words at every length it takes, and the blocks in each copy,
-// also in blocks of 8, where blocks made of stops alone take their own path
-// more often.  The arrays reach every branch: all equal (the mirrored
-// partition), runs of equal values, one odd element among equal ones
-// (blocks of stops alone), few values and many, the types' extreme values
-// (the lanes' sign bits), ascending and descending ones, and for floating
-// types signed zeros and NaNs, which stop both scans; at every length up to
-// 70 and around the edges of the words and the blocks.
+// partition of two positions, the partition in words at every length it
+// takes, and the blocks in each copy, also in blocks of 8, where blocks made
+// of stops alone take their own path more often.  The arrays reach every
+// branch: all equal (the mirrored partition), runs of equal values, one odd
+// element among equal ones (blocks of stops alone), few values and many, the
+// types' extreme values (the lanes' sign bits), ascending and descending ones,
+// and for floating types signed zeros and NaNs, which stop both scans; at every
+// length up to 70 and around the edges of the words and the blocks.
 
 namespace on_quicksort_ranges {
 
@@ -1150,6 +1150,18 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> in_words(A const& array, int low,
   return detail::partition_in_words<Copy>(array, low, high, exchange);
 }
 
+// The partition of two positions, on the ranges of two that a quicksort
+// meets; a range of one, which only an array of one element starts with,
+// takes the plain scans.
+template <typename A, typename Exchange>
+std::pair<std::ptrdiff_t, std::ptrdiff_t> of_two(A const& array, int low,
+                                                 int high, char const* caller,
+                                                 Exchange& exchange) {
+  if (high - low != 1)
+    return detail::partition_by_scans(array, low, high, caller, exchange);
+  return detail::partition_of_two(array, low, exchange);
+}
+
 template <typename T, typename Comp>
 struct NamedKernel {
   char const* name;
@@ -1167,6 +1179,7 @@ std::vector<NamedKernel<T, Comp>> kernels() {
   return {
       {"partition", &pelvarin_test::partition_entry<A, E>, longest},
       {"partition_by_stops", &detail::partition_by_stops<A, E>, longest},
+      {"partition_of_two", &of_two<A, E>, 2},
       {"partition_in_words_as_built", &in_words<detail::as_built, A, E>, 64},
       {"partition_in_words_one_by_one", &in_words<detail::one_by_one, A, E>,
        64},
