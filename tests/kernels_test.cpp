@@ -1445,6 +1445,61 @@ TYPED_TEST(PartitionKernelsOnQuicksortRanges, ExchangeAsThePlainPartition) {
   expect_every_kernel_as_plain<TypeParam, std::greater<>>("descending");
 }
 
+// A whole quicksort of floating values, with the sorts' own exchange, leaves
+// the values bit for bit where the plain quicksort does.  Its parts of a
+// range found equal are taken as equal without being read, unless the
+// pivot was a NaN: around one, 1 and -1 stop both scans, yet a part holding
+// both is partitioned as any other.  The descending order against the plain
+// quicksort of the negated values, whose zeros' and NaNs' signs flip.  Where
+// NaNs leave the plain quicksort's result out of order, the sort's final
+// check stops it; those arrays are left out.
+template <typename T>
+class FloatingQuicksorts : public testing::Test {};
+using FloatingTypes = testing::Types<float, double>;
+TYPED_TEST_SUITE(FloatingQuicksorts, FloatingTypes);
+
+TYPED_TEST(FloatingQuicksorts, LeaveTheValuesAsThePlainQuicksort) {
+  using T = TypeParam;
+  T const nan = std::numeric_limits<T>::quiet_NaN();
+  std::vector<std::vector<T>> arrays{
+      // Mirrored around the NaN into two ascending parts.
+      {T(4), T(3), nan, T(2), T(1)},
+      {T(-1), T(1), nan, T(1), T(-1), T(1), T(1)},
+  };
+  Random random(787);
+  for (Shape shape : {Shape::all_equal, Shape::equal_runs, Shape::one_odd,
+                      Shape::few_values, Shape::zeros_and_nans})
+    for (int n : lengths()) arrays.push_back(make_array<T>(shape, n, random));
+  auto const negated = [](std::vector<T> values) {
+    for (T& value : values) value = -value;
+    return values;
+  };
+  // As the final check reads it: no element greater than the next.
+  auto const in_order = [](std::vector<T> const& values) {
+    return std::adjacent_find(values.begin(), values.end(), std::greater<>{}) ==
+           values.end();
+  };
+  for (std::vector<T> const& start : arrays) {
+    int const high = static_cast<int>(start.size()) - 1;
+    SCOPED_TRACE("n=" + std::to_string(start.size()));
+    std::vector<T> reference = start;
+    pelvarin_test::reference_quicksort(reference.data(), 0, high);
+    if (in_order(reference)) {
+      std::vector<T> ascending = start;
+      Pelvarin::quicksort(ascending);
+      EXPECT_TRUE(same_values(ascending, reference, 0, high)) << "ascending";
+    }
+    reference = negated(start);
+    pelvarin_test::reference_quicksort(reference.data(), 0, high);
+    if (in_order(reference)) {
+      std::vector<T> descending = start;
+      Pelvarin::quicksort(descending, std::greater<>{});
+      EXPECT_TRUE(same_values(descending, negated(reference), 0, high))
+          << "descending";
+    }
+  }
+}
+
 }  // namespace on_quicksort_ranges
 
 // ---------------------------------------------------------------------------

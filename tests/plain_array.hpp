@@ -22,7 +22,7 @@ plain_array<T, Comp> plain(T* values, std::size_t count) {
   return {values, static_cast<std::ptrdiff_t>(count), Comp{}, {}};
 }
 
-// The quicksorts' partition of a range not known to hold equal integers,
+// The quicksorts' partition of a range not known to hold equal elements,
 // called as the partition kernels are.
 template <typename Array, typename Exchange>
 std::pair<std::ptrdiff_t, std::ptrdiff_t> partition_entry(Array const& array,
