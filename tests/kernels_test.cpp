@@ -21,6 +21,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -1112,6 +1113,39 @@ TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
   EXPECT_EQ(record.exchanges.size(), 20u);
 }
 
+// The rounds of a range known to hold one integer skip its partitions, yet
+// give the calls for its parts that the rounds which find it equal give,
+// in the same order; for doubles, which take no such shortcut, the same.
+template <typename T>
+void expect_known_equal_rounds_as_found(T value) {
+  using Call = std::tuple<int, int, bool>;
+  for (int n = 1; n <= 300; ++n) {
+    for (int low : {0, 5}) {
+      int const high = low + n - 1;
+      SCOPED_TRACE("n=" + std::to_string(n) + " low=" + std::to_string(low));
+      std::vector<T> values(static_cast<std::size_t>(high) + 3, value);
+      auto const array = pelvarin_test::plain(values.data(), values.size());
+      std::vector<Call> known;
+      detail::partition_rounds(array, low, high, "rounds", true,
+                               [&known](int first, int last, bool equal) {
+                                 known.emplace_back(first, last, equal);
+                               });
+      std::vector<Call> found;
+      detail::partition_rounds(array, low, high, "rounds", false,
+                               [&found](int first, int last, bool equal) {
+                                 found.emplace_back(first, last, equal);
+                               });
+      EXPECT_EQ(known, found);
+      EXPECT_EQ(found.empty(), n < 4);
+    }
+  }
+}
+
+TEST(PartitionKernels, RoundsOfARangeKnownEqualCallAsThoseThatFindIt) {
+  expect_known_equal_rounds_as_found(7L);
+  expect_known_equal_rounds_as_found(7.0);
+}
+
 // ---------------------------------------------------------------------------
 // The partition kernels against the plain two-scan partition they stand for
 // (partition_by_scans), exchange by exchange: the same exchanges in the same
@@ -1456,7 +1490,8 @@ TYPED_TEST(PartitionKernelsOnQuicksortRanges, ExchangeAsThePlainPartition) {
 template <typename T>
 class FloatingQuicksorts : public testing::Test {};
 using FloatingTypes = testing::Types<float, double>;
-TYPED_TEST_SUITE(FloatingQuicksorts, FloatingTypes);
+TYPED_TEST_SUITE(FloatingQuicksorts, FloatingTypes,
+                 pelvarin_test::KernelTypeNames);
 
 TYPED_TEST(FloatingQuicksorts, LeaveTheValuesAsThePlainQuicksort) {
   using T = TypeParam;
