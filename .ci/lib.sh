@@ -81,8 +81,15 @@ start_wine() {
   mkdir -p "$WINEPREFIX"
   /usr/lib/wine/wineserver64 --persistent
   wine_started=true
-  # A new prefix talks on its first start.
-  /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+  # A new prefix talks on its first start.  On a loaded machine the first
+  # start has failed now and then without a word; a second one has not.
+  local try
+  for try in 1 2 3; do
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 && return 0
+    echo "start_wine: wineboot failed (try $try of 3)" >&2
+    sleep 2
+  done
+  return 1
 }
 stop_wine() {
   if [[ ${wine_started:-false} == true ]]; then
