@@ -72,13 +72,16 @@ count_tests() {
 }
 
 # start_wine PREFIX: one wine server for all the programs that follow, in a
-# prefix of its own, saying nothing of its own on standard error; stop_wine
-# ends it.  A server that stays, started first: an idle one quits after a few
-# seconds, and a program that starts just then fails ("recvmsg: Connection
-# reset by peer").
+# prefix of its own, saying nothing of its own on standard error, with the
+# temporary directory in PREFIX/tmp; stop_wine ends it.  A server that
+# stays, started first: an idle one quits after a few seconds, and a program
+# that starts just then fails ("recvmsg: Connection reset by peer").
 start_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all
-  mkdir -p "$WINEPREFIX"
+  # The server keeps its socket in a new folder under TMPDIR and leaves it
+  # there: beside the prefix, not in the machine's /tmp.
+  export TMPDIR=$1/tmp
+  mkdir -p "$WINEPREFIX" "$TMPDIR"
   /usr/lib/wine/wineserver64 --persistent
   wine_started=true
   # A new prefix talks on its first start.  On a loaded machine the first
