@@ -2,6 +2,7 @@
 
 #include <PelvarinM>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstddef>
@@ -106,37 +107,90 @@ void init_random(std::vector<long>& array) {
   for (; k < size; ++k) array[k] = random_item();
 }
 
-std::ostream& operator<<(std::ostream& out, std::vector<long> const& array) {
-  // Formatted into a buffer and written in large pieces: an insertion per
-  // element would cost more than sorting the array.  A sorted array holds
-  // long runs of equal values: the text of one is kept and copied while the
-  // value repeats.
-  char buffer[1 << 16];
-  std::size_t const room_for_one = 24;  // the digits of a long, a sign, " "
-  char text[room_for_one];
-  std::size_t length = 0;  // of `text`; 0 before the first element
-  long previous = 0;
-  char* next = buffer;
-  *next++ = '[';
-  for (long element : array) {
-    if (static_cast<std::size_t>(buffer + sizeof buffer - next) <
-        room_for_one) {
-      out.write(buffer, next - buffer);
-      next = buffer;
-    }
-    if (length == 0 || element != previous) {
-      char* const end = std::to_chars(text, text + sizeof text, element).ptr;
-      *end = ' ';
-      length = static_cast<std::size_t>(end - text) + 1;
-      previous = element;
-    }
-    // The whole of `text`, whose size is known, copies faster than its
-    // length; the room is there, and only `length` bytes are kept.
-    std::memcpy(next, text, sizeof text);
-    next += length;
+namespace {
+
+// Text gathered into a buffer and written out in large pieces: an insertion
+// per element would cost more than sorting the array.
+class piece_writer {
+ public:
+  explicit piece_writer(std::ostream& out) : out_(out) {}
+  piece_writer(piece_writer const&) = delete;
+  piece_writer& operator=(piece_writer const&) = delete;
+
+  void put(char c) {
+    if (next_ == end_) flush();
+    *next_++ = c;
   }
-  *next++ = ']';
-  out.write(buffer, next - buffer);
+
+  // `count` copies of the `length` bytes at `text`, a short text: the first
+  // copied, the rest doubled from the copies already in the buffer.
+  void repeat(char const* text, std::size_t length, std::size_t count) {
+    while (count > 0) {
+      std::size_t const room = static_cast<std::size_t>(end_ - next_) / length;
+      if (room == 0) {
+        flush();
+        continue;
+      }
+      std::size_t const copies = (std::min)(count, room);
+      std::size_t const bytes = copies * length;
+      std::memcpy(next_, text, length);
+      for (std::size_t done = length; done < bytes;) {
+        std::size_t const more = (std::min)(done, bytes - done);
+        std::memcpy(next_ + done, next_, more);
+        done += more;
+      }
+      next_ += bytes;
+      count -= copies;
+    }
+  }
+
+  void flush() {
+    out_.write(buffer_, next_ - buffer_);
+    next_ = buffer_;
+  }
+
+ private:
+  std::ostream& out_;
+  char buffer_[1 << 16];
+  char* next_ = buffer_;
+  char* const end_ = buffer_ + sizeof buffer_;
+};
+
+// The position after the run of elements equal to the one at `first`.
+std::size_t end_of_run(std::vector<long> const& array, std::size_t first) {
+  long const value = array[first];
+  std::size_t const size = array.size();
+  std::size_t end = first + 1;
+  // Four at a time, by their bits: one branch for four elements.
+  while (size - end >= 4) {
+    long const differ = (array[end] ^ value) | (array[end + 1] ^ value) |
+                        (array[end + 2] ^ value) | (array[end + 3] ^ value);
+    if (differ != 0) break;
+    end += 4;
+  }
+  while (end < size && array[end] == value) ++end;
+  return end;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, std::vector<long> const& array) {
+  // A sorted array holds long runs of equal values: each run's text is made
+  // once and copied as many times as the run is long.
+  piece_writer writer(out);
+  writer.put('[');
+  std::size_t const size = array.size();
+  for (std::size_t k = 0; k < size;) {
+    long const value = array[k];
+    std::size_t const end = end_of_run(array, k);
+    char text[24];  // the digits of a long, a sign and a blank
+    char* const last = std::to_chars(text, text + sizeof text - 1, value).ptr;
+    *last = ' ';
+    writer.repeat(text, static_cast<std::size_t>(last - text) + 1, end - k);
+    k = end;
+  }
+  writer.put(']');
+  writer.flush();
   return out << std::endl;
 }
 
