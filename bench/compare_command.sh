@@ -9,9 +9,15 @@
 # per-run ratios of the command to each twin, and the peak resident memory.
 # Builds nothing: BUILD_DIR (default build/dev in the repository) must hold
 # the three programs.  Before timing it checks, once per N, that the three
-# print the same report byte for byte: only the checks may differ.
+# print the same report byte for byte: only the checks may differ; that
+# run also gives each program's peak memory, read by /usr/bin/time.  The
+# timed runs start the programs themselves, with no wrapper, and read the
+# clock in the shell: a wrapper and a clock program of their own would add
+# some milliseconds to every run of both, which moves a ratio towards 1.
 
 set -euo pipefail
+# The shell's clock with a decimal point, whatever the locale.
+export LC_ALL=C
 
 script_dir=$(cd "$(dirname "$0")" && pwd)
 build_dir=${1:-$script_dir/../build/dev}
@@ -29,6 +35,7 @@ die() {
 [[ -x $users && -x $unchecked ]] ||
   die "no $users or $unchecked: configure with -DPELVARIN_BUILD_BENCHMARKS=ON and build"
 [[ -x $time_tool ]] || die "no $time_tool for the peak memory: install Debian's package 'time'"
+[[ -n ${EPOCHREALTIME:-} ]] || die "this shell has no EPOCHREALTIME clock: run it with bash 5 or later"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,27 +45,36 @@ median() {
     if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# run PROGRAM N: one timed run with its output discarded; prints
-# "seconds peak_kib".  The wrapper for the memory adds one fork to both
-# programs alike.
+# run PROGRAM N: one timed run with its output discarded; prints its
+# seconds.
 run() {
-  local program=$1 n=$2 start end status
-  start=$(date +%s%N)
-  status=0
-  "$time_tool" -v -o "$work/mem" "$program" "$n" > /dev/null || status=$?
-  end=$(date +%s%N)
+  local program=$1 n=$2 start end status=0
+  start=$EPOCHREALTIME
+  "$program" "$n" > /dev/null || status=$?
+  end=$EPOCHREALTIME
   ((status == 0)) || die "$(basename "$program") $n exited with status $status"
-  local kib
-  kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/mem")
-  [[ -n $kib ]] || die "no 'Maximum resident set size' in the output of $time_tool -v"
-  echo "$(( (end - start) / 1000 )) $kib" | awk '{ printf "%.6f %d\n", $1 / 1e6, $2 }'
+  awk -v start="$start" -v end="$end" 'BEGIN { printf "%.6f\n", end - start }'
 }
 
+# peak_kib PROGRAM N OUTPUT: runs PROGRAM N once under $time_tool, its report
+# into OUTPUT; prints its peak resident memory in KiB.
+peak_kib() {
+  local program=$1 n=$2 output=$3 kib
+  "$time_tool" -v -o "$work/mem" "$program" "$n" > "$output" ||
+    die "$(basename "$program") $n failed"
+  kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/mem")
+  [[ -n $kib ]] || die "no 'Maximum resident set size' in the output of $time_tool -v"
+  echo "$kib"
+}
+
+# same_report N: checks that the three programs print the same report, and
+# keeps their peak memory in $work/kib as "checked users unchecked".
 same_report() {
   local n=$1 twin
-  "$checked" "$n" > "$work/checked.out" || die "search_tester $n failed"
+  local -a kib
+  kib[0]=$(peak_kib "$checked" "$n" "$work/checked.out")
   for twin in "$users" "$unchecked"; do
-    "$twin" "$n" > "$work/twin.out" || die "$(basename "$twin") $n failed"
+    kib+=("$(peak_kib "$twin" "$n" "$work/twin.out")")
     if ! cmp -s "$work/checked.out" "$work/twin.out"; then
       echo "compare_command: search_tester $n and $(basename "$twin") $n print different reports:" >&2
       cmp "$work/checked.out" "$work/twin.out" >&2 || true
@@ -66,6 +82,7 @@ same_report() {
       exit 1
     fi
   done
+  echo "${kib[*]}" > "$work/kib"
   echo "N=$n: identical reports ($(wc -c < "$work/checked.out") bytes)"
 }
 
@@ -82,17 +99,15 @@ compare() {
       0) c=$(run "$unchecked" "$n"); a=$(run "$checked" "$n"); b=$(run "$users" "$n") ;;
     esac
     echo "$a $b $c" >> "$work/runs"
-    echo "  run $i: search_tester ${a%% *} s, users_tester ${b%% *} s, unchecked_tester ${c%% *} s"
+    echo "  run $i: search_tester $a s, users_tester $b s, unchecked_tester $c s"
   done
   local checked_s users_s unchecked_s users_ratio unchecked_ratio checked_kib users_kib unchecked_kib
   checked_s=$(awk '{ print $1 }' "$work/runs" | median)
-  users_s=$(awk '{ print $3 }' "$work/runs" | median)
-  unchecked_s=$(awk '{ print $5 }' "$work/runs" | median)
-  users_ratio=$(awk '{ print $1 / $3 }' "$work/runs" | median)
-  unchecked_ratio=$(awk '{ print $1 / $5 }' "$work/runs" | median)
-  checked_kib=$(awk '$2 > m { m = $2 } END { print m }' "$work/runs")
-  users_kib=$(awk '$4 > m { m = $4 } END { print m }' "$work/runs")
-  unchecked_kib=$(awk '$6 > m { m = $6 } END { print m }' "$work/runs")
+  users_s=$(awk '{ print $2 }' "$work/runs" | median)
+  unchecked_s=$(awk '{ print $3 }' "$work/runs" | median)
+  users_ratio=$(awk '{ print $1 / $2 }' "$work/runs" | median)
+  unchecked_ratio=$(awk '{ print $1 / $3 }' "$work/runs" | median)
+  read -r checked_kib users_kib unchecked_kib < "$work/kib"
   printf 'N=%d (%d runs each)\n' "$n" "$runs"
   printf '  median time      search_tester %.3f s   users_tester %.3f s   unchecked_tester %.3f s\n' \
     "$checked_s" "$users_s" "$unchecked_s"

@@ -14,6 +14,8 @@
 # directory; needs nothing built.
 
 set -euo pipefail
+# The shell's clock (EPOCHREALTIME, bash 5) with a decimal point, whatever the locale.
+export LC_ALL=C
 
 script_dir=$(cd "$(dirname "$0")" && pwd)
 source_dir=$script_dir/..
@@ -25,6 +27,7 @@ die() {
   echo "levels: $*" >&2
   exit 1
 }
+[[ -n ${EPOCHREALTIME:-} ]] || die "this shell has no EPOCHREALTIME clock: run it with bash 5 or later"
 
 [[ $rounds =~ ^[1-9][0-9]*$ ]] || die "ROUNDS must be a positive whole number, not '$rounds'"
 command -v "$gxx" > /dev/null || die "no $gxx"
@@ -87,12 +90,14 @@ for level in -O2 -O3; do
 done
 cmp -s <("$work/search_tester-O2" 1000000) <("$work/search_tester-O3" 1000000) ||
   die "search_tester prints different reports at -O2 and -O3"
+# The shell's own clock: a clock program started around each run would add
+# the same milliseconds to both, which moves their ratio towards 1.
 seconds() {
   local start end
-  start=$(date +%s%N)
+  start=$EPOCHREALTIME
   "$@" > /dev/null
-  end=$(date +%s%N)
-  echo "$(( (end - start) / 1000 ))" | awk '{ printf "%.6f\n", $1 / 1e6 }'
+  end=$EPOCHREALTIME
+  awk -v start="$start" -v end="$end" 'BEGIN { printf "%.6f\n", end - start }'
 }
 runs=11
 : > "$work/pairs"
