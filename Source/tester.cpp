@@ -87,24 +87,33 @@ std::int16_t const* items_of_draws() {
 void init_random(std::vector<long>& array) {
   // Four copies of the generator, each one step ahead of the one before and
   // stepping four at a time, make the very same draws in the same order, as
-  // four independent computations instead of one chain.
+  // four independent computations instead of one chain.  Written out one by
+  // one: at -O2 g++ would keep an array of them in memory.
   std::size_t const size = array.size();
+  long* const out = array.data();
   std::size_t k = 0;
   if (size >= 4) {
     std::int16_t const* const items = items_of_draws();
-    std::uint32_t lanes[4];
-    lanes[0] = step(draw_state);
-    for (std::size_t lane = 1; lane < 4; ++lane)
-      lanes[lane] = step(lanes[lane - 1]);
+    std::uint32_t a = step(draw_state);
+    std::uint32_t b = step(a);
+    std::uint32_t c = step(b);
+    std::uint32_t d = step(c);
+    auto const next = [](std::uint32_t lane) {
+      return lane * four_steps_multiplier + four_steps_increment;
+    };
     for (; size - k >= 4; k += 4) {
-      for (std::size_t lane = 0; lane < 4; ++lane)
-        array[k + lane] = items[value_of(lanes[lane])];
-      draw_state = lanes[3];
-      for (std::uint32_t& lane : lanes)
-        lane = lane * four_steps_multiplier + four_steps_increment;
+      out[k] = items[value_of(a)];
+      out[k + 1] = items[value_of(b)];
+      out[k + 2] = items[value_of(c)];
+      out[k + 3] = items[value_of(d)];
+      draw_state = d;
+      a = next(a);
+      b = next(b);
+      c = next(c);
+      d = next(d);
     }
   }
-  for (; k < size; ++k) array[k] = random_item();
+  for (; k < size; ++k) out[k] = random_item();
 }
 
 namespace {
