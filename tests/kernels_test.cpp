@@ -991,49 +991,49 @@ void expect_reference_exchanges_of_every_partition(Shape shape) {
   }
 }
 
-// A type and order on one shape (the k-th): a case of its own.
-template <typename O, std::size_t k>
-struct OnShape : O {
-  static constexpr Shape shape = pelvarin_test::shapes[k];
+// Each type and order on each shape: a case of its own, registered when the
+// program starts.  As a typed suite of every pair they took 60% longer to
+// compile at -O3, for GoogleTest's registration of each.
+template <typename T, typename Comp>
+class PartitionKernelsOnShape : public testing::Test {
+ public:
+  explicit PartitionKernelsOnShape(Shape shape) : shape_(shape) {}
+  void TestBody() override {
+    expect_reference_exchanges_of_every_partition<T, Comp>(shape_);
+  }
+
+ private:
+  Shape shape_;
 };
 
-template <typename O, std::size_t... k>
-type_list<OnShape<O, k>...> on_every_shape(std::index_sequence<k...>);
+template <typename O>
+void register_partition_cases() {
+  for (Shape shape : pelvarin_test::shapes) {
+    std::string const suite =
+        "PartitionKernels/" + ordered_name<O>() + "_" + shape_name(shape);
+    testing::RegisterTest(
+        suite.c_str(), "ExchangeAsThePlainPartition", nullptr, nullptr,
+        __FILE__, __LINE__, [shape]() -> testing::Test* {
+          return new PartitionKernelsOnShape<typename O::type,
+                                             typename O::order>(shape);
+        });
+  }
+}
 
-template <typename List>
-struct on_shapes;
 template <typename... O>
-struct on_shapes<type_list<O...>> {
-  using type = typename joined<decltype(on_every_shape<O>(
-      std::make_index_sequence<std::size(pelvarin_test::shapes)>{}))...>::type;
-};
+bool register_partition_cases(type_list<O...>) {
+  (register_partition_cases<O>(), ...);
+  return true;
+}
 
 // The lanes in the default order, a type of each width in the descending
 // one (its kernels differ from the ascending ones by the compare alone), and
 // a type that is not arithmetic.
-using PartitionCases =
-    pelvarin_test::gtest_types<typename on_shapes<typename joined<
+bool const partition_cases_registered = register_partition_cases(
+    typename joined<
         typename ordered_by<default_order, pelvarin_test::lane_types>::type,
         typename ordered_by<std::greater<>, pelvarin_test::width_types>::type,
-        type_list<Ordered<Tagged>>>::type>::type>::type;
-
-struct PartitionCaseNames {
-  template <typename C>
-  static std::string GetName(int) {
-    return ordered_name<C>() + "_" + shape_name(C::shape);
-  }
-};
-
-template <typename C>
-class PartitionKernels : public testing::Test {};
-
-TYPED_TEST_SUITE(PartitionKernels, PartitionCases, PartitionCaseNames);
-
-TYPED_TEST(PartitionKernels, ExchangeAsThePlainPartition) {
-  expect_reference_exchanges_of_every_partition<typename TypeParam::type,
-                                                typename TypeParam::order>(
-      TypeParam::shape);
-}
+        type_list<Ordered<Tagged>>>::type{});
 
 // The partition of a range of equal integers by the sorts' own exchange
 // makes none of the mirrored exchanges (they would change nothing) and ends
