@@ -1146,31 +1146,6 @@ TEST(PartitionKernels, RoundsOfARangeKnownEqualCallAsThoseThatFindIt) {
   expect_known_equal_rounds_as_found(7.0);
 }
 
-// A quicksort call on a range known to hold one integer makes no rounds,
-// yet still checks that its range is sorted, with the quicksort's own text:
-// so a range wrongly taken for one value stops the sort.
-template <typename T>
-void expect_one_value_call_checks_its_range() {
-  SCOPED_TRACE(pelvarin_test::type_name<T>());
-  std::vector<T> values(9, T(1));
-  auto const array = pelvarin_test::plain(values.data(), values.size());
-  detail::sort_between<true>(array, 1, 8);
-  EXPECT_EQ(values, std::vector<T>(9, T(1)));
-  values[4] = T(0);
-  EXPECT_DEATH(detail::sort_between<true>(array, 1, 8),
-               "sort_between: Assertion `sorted_between \\(array, low, "
-               "high\\)' failed");
-}
-
-TEST(PartitionKernelsDeathTest, ACallOnOneValueChecksItsRange) {
-  expect_one_value_call_checks_its_range<signed char>();
-  expect_one_value_call_checks_its_range<unsigned short>();
-  expect_one_value_call_checks_its_range<int>();
-  expect_one_value_call_checks_its_range<unsigned>();
-  expect_one_value_call_checks_its_range<long>();
-  expect_one_value_call_checks_its_range<unsigned long long>();
-}
-
 // ---------------------------------------------------------------------------
 // The partition kernels against the plain two-scan partition they stand for
 // (partition_by_scans), exchange by exchange: the same exchanges in the same

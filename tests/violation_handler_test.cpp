@@ -7,8 +7,9 @@
 // holding what it held
 // (the same elements for the predicates and searches, a permutation of them
 // for the sorts), at every kind of check, and no element is lost or leaked;
-// a check in a user's own function reaches the same handler; and a handler
-// that returns ends the process as a failed check does.
+// a check in a user's own function reaches the same handler; a quicksort
+// call on a range known to hold one integer still checks that range; and a
+// handler that returns ends the process as a failed check does.
 
 #include <PelvarinM>
 
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "contract_cases.hpp"
+#include "plain_array.hpp"
 
 namespace {
 
@@ -294,6 +296,34 @@ TEST(Handler, GapSortStopsAtTheSizethExchangingPassWithGapOne) {
     EXPECT_EQ(failed.text, "the order is a strict weak order");
     EXPECT_EQ(tags_of(array), tags_of(model)) << keys.size() << " keys";
   }
+}
+
+// A quicksort call on a range known to hold one integer makes no rounds,
+// yet still checks that its range is sorted, with the quicksort's own text:
+// so a range wrongly taken for one value stops the sort.
+template <typename T>
+void expect_one_value_call_checks_its_range() {
+  SCOPED_TRACE(sizeof(T));
+  std::vector<T> values(9, T(1));
+  auto const array = pelvarin_test::plain(values.data(), values.size());
+  failed_check passed =
+      check_failed_by([&] { P::detail::sort_between<true>(array, 1, 8); });
+  EXPECT_EQ(passed.text, "no check failed");
+  EXPECT_EQ(values, std::vector<T>(9, T(1)));
+  values[4] = T(0);
+  failed_check const failed =
+      check_failed_by([&] { P::detail::sort_between<true>(array, 1, 8); });
+  EXPECT_EQ(failed.text, "sorted_between (array, low, high)");
+  EXPECT_EQ(failed.operation, "sort_between");
+}
+
+TEST(Handler, ACallOnOneValueChecksItsRange) {
+  expect_one_value_call_checks_its_range<signed char>();
+  expect_one_value_call_checks_its_range<unsigned short>();
+  expect_one_value_call_checks_its_range<int>();
+  expect_one_value_call_checks_its_range<unsigned>();
+  expect_one_value_call_checks_its_range<long>();
+  expect_one_value_call_checks_its_range<unsigned long long>();
 }
 
 // The predicates and searches read only: after a check throws, the array is
