@@ -309,9 +309,10 @@ bool const partition_cases_registered = register_partition_cases(
 // The partition of a range of equal integers by the sorts' own exchange
 // makes none of the mirrored exchanges (they would change nothing) and ends
 // where the plain partition does, and says that the range holds equal
-// integers, which its parts then take as known; one element apart, and it
-// is the plain partition.  Given an exchange that someone sees, the same
-// partition makes every exchange of the plain one.  Doubles, whose equal
+// integers, which its parts then take as known (a range of two, whose parts
+// are single elements, is not asked); one element apart, and it is the plain
+// partition.  Given an exchange that someone sees, the same partition makes
+// every exchange of the plain one.  Doubles, whose equal
 // zeros tell apart, make the exchanges.
 TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
   using Array = pelvarin_test::plain_array<long>;
@@ -327,8 +328,10 @@ TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
         std::vector<long> twin = values;
         PartitionRecord const reference =
             pelvarin_test::reference_partition(twin.data(), low, high);
-        // One element is equal to itself.
+        // One element is equal to itself.  Two are partitioned without
+        // asking, as their parts are single elements.
         bool const all_equal = odd < 0 || n == 1;
+        bool const found_equal = all_equal && n != 2;
 
         std::vector<long> seen = values;
         PartitionRecord record{{}, 0, 0};
@@ -339,7 +342,7 @@ TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
                               low, high, "partition", equal, exchange);
         record.i = i;
         record.j = j;
-        EXPECT_EQ(equal, all_equal);
+        EXPECT_EQ(equal, found_equal);
         EXPECT_EQ(first_difference(record, reference), "");
 
         std::vector<long> unseen = values;
@@ -348,7 +351,7 @@ TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
         auto const sorts_ends = detail::partition(
             pelvarin_test::plain(unseen.data(), unseen.size()), low, high,
             "partition", sorts_equal, sorts_exchange);
-        EXPECT_EQ(sorts_equal, all_equal);
+        EXPECT_EQ(sorts_equal, found_equal);
         EXPECT_EQ(sorts_ends, std::make_pair(reference.i, reference.j));
         EXPECT_EQ(unseen, twin);
         if (all_equal) {
