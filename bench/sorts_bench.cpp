@@ -1,9 +1,9 @@
-// gapsort and quicksort beside std::sort on random values -1000 .. 1000,
-// timed by bench::time_sort with the copy that restores the values inside
-// the timed part: sort/copy_only shows its cost alone.  And single passes of
-// the gap sort, the toolkit's kernel beside the plain walk, each on the
-// array as the gap sort leaves it before that pass (the copy that restores
-// it is not timed): gap_pass/gap_G/....
+// gapsort, quicksort and sort_slice beside std::sort on random values
+// -1000 .. 1000, timed by bench::time_sort with the copy that restores the
+// values inside the timed part: sort/copy_only shows its cost alone.  And
+// single passes of the gap sort, the toolkit's kernel beside the plain walk,
+// each on the array as the gap sort leaves it before that pass (the copy
+// that restores it is not timed): gap_pass/gap_G/....
 
 #include "bench_data.hpp"
 
@@ -73,6 +73,9 @@ int register_all() {
   for (int size : {1 << 16, 1 << 20}) {
     add("gapsort", size, [](Array& a) { Pelvarin::gapsort(a); });
     add("quicksort", size, [](Array& a) { Pelvarin::quicksort(a); });
+    add("sort_slice", size, [](Array& a) {
+      Pelvarin::sort_slice(a.data(), 0, static_cast<int>(a.size()) - 1);
+    });
     add("std_sort", size, [](Array& a) { std::sort(a.begin(), a.end()); });
     add("copy_only", size, [](Array&) {});
   }

@@ -387,9 +387,9 @@ TEST(PartitionKernels, EqualIntegersEndAsThePlainPartition) {
   EXPECT_EQ(record.exchanges.size(), 20u);
 }
 
-// The rounds of a range known to hold one integer skip its partitions, yet
+// The rounds of a range known to hold equal elements do not read it, yet
 // give the calls for its parts that the rounds which find it equal give,
-// in the same order; for doubles, which take no such shortcut, the same.
+// in the same order.
 template <typename T>
 void expect_known_equal_rounds_as_found(T value) {
   using Call = std::tuple<int, int, bool>;
@@ -760,7 +760,8 @@ TYPED_TEST(PartitionKernelsOnQuicksortRanges, ExchangeAsThePlainPartition) {
 // both is partitioned as any other.  The descending order against the plain
 // quicksort of the negated values, whose zeros' and NaNs' signs flip.  Where
 // NaNs leave the plain quicksort's result out of order, the sort's final
-// check stops it; those arrays are left out.
+// check stops it; those arrays are left out, but for sort_slice, which
+// makes no such check.
 template <typename T>
 class FloatingQuicksorts : public testing::Test {};
 using FloatingTypes = testing::Types<float, double>;
@@ -793,6 +794,10 @@ TYPED_TEST(FloatingQuicksorts, LeaveTheValuesAsThePlainQuicksort) {
     SCOPED_TRACE("n=" + std::to_string(start.size()));
     std::vector<T> reference = start;
     pelvarin_test::reference_quicksort(reference.data(), 0, high);
+    // sort_slice makes no final check, so it meets every array.
+    std::vector<T> slice = start;
+    Pelvarin::sort_slice(slice.data(), 0, high);
+    EXPECT_TRUE(same_values(slice, reference, 0, high)) << "sort_slice";
     if (in_order(reference)) {
       std::vector<T> ascending = start;
       Pelvarin::quicksort(ascending);
